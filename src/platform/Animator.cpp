@@ -1,0 +1,99 @@
+#include "platform/Animator.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+const AnimationState* AnimatorController::Find(const std::string& state) const {
+    for (auto& s : states)
+        if (s.name == state) return &s;
+    return nullptr;
+}
+
+const AnimationState* AnimatorController::Default() const {
+    if (!defaultState.empty()) return Find(defaultState);
+    return states.empty() ? nullptr : &states.front();
+}
+
+void Animator::OnEnable() {
+    if (!state_ && controller) state_ = controller->Default();
+    GetEngine().AddAnimator(this);
+}
+
+void Animator::OnDisable() { GetEngine().RemoveAnimator(this); }
+
+void Animator::Play(const std::string& state) {
+    const AnimationState* found = controller ? controller->Find(state) : nullptr;
+    if (!found) {
+        Log::Line("Animator on " + gameObject->name + " has no state " + state);
+        return;
+    }
+    state_ = found;
+    time_ = 0;
+    finished_ = false;
+    ++playCount_;
+}
+
+void Animator::Play() {
+    if (!state_ && controller) Rebind();
+    SetEnabled(true);
+}
+
+void Animator::Rebind() {
+    state_ = controller ? controller->Default() : nullptr;
+    time_ = 0;
+    finished_ = false;
+    ++playCount_;
+}
+
+const std::string& Animator::CurrentState() const {
+    static const std::string none;
+    return state_ ? state_->name : none;
+}
+
+float Animator::NormalizedTime() const {
+    return state_ && state_->length > 0 ? time_ / state_->length : 1.0f;
+}
+
+// Returns false when a handler switched state, which ends this frame's events of the old clip.
+bool Animator::FireWindow(float from, float to, bool includeEnd) {
+    unsigned play = playCount_;
+    const AnimationState* state = state_;
+    for (const auto& e : state->events) {
+        bool inside = e.time >= from && (e.time < to || (includeEnd && e.time <= to));
+        if (!inside) continue;
+        for (size_t i = 0; i < gameObject->Components().size(); ++i)
+            gameObject->Components()[i]->HandleEvent(e.function);
+        if (playCount_ != play || !IsActiveAndEnabled()) return false;
+    }
+    return true;
+}
+
+void Animator::Advance(float deltaTime) {
+    if (!state_ || finished_ || speed <= 0 || deltaTime <= 0) return;
+    float step = deltaTime * speed;
+    float length = state_->length;
+    if (!state_->loop || length <= 0) {
+        float to = time_ + step;
+        bool ends = to >= length;
+        if (ends) to = length;
+        float from = time_;
+        time_ = to;
+        if (ends) finished_ = true;
+        FireWindow(from, to, ends);
+        return;
+    }
+    float from = time_;
+    float to = time_ + step;
+    while (to >= length) {
+        time_ = 0;
+        if (!FireWindow(from, length, true)) return;
+        from = 0;
+        to -= length;
+    }
+    time_ = to;
+    FireWindow(from, to, false);
+}
+
+}  // namespace platform

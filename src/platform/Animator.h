@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+// An animation event: at `time` seconds into its clip it calls the operation named `function` on
+// the components of the player's object.
+struct AnimationEvent {
+    float time = 0;
+    std::string function;
+};
+
+// One state of a controller: a clip of `length` seconds, looping or held on its last frame.
+struct AnimationState {
+    std::string name;
+    float length = 1;
+    bool loop = false;
+    std::vector<AnimationEvent> events;  // kept sorted by time
+};
+
+// A table of states; content builds one per kind of character and shares it between players.
+struct AnimatorController {
+    std::string name;
+    std::vector<AnimationState> states;
+    std::string defaultState;  // empty: the first state
+    const AnimationState* Find(const std::string& state) const;
+    const AnimationState* Default() const;
+};
+
+// Plays the states of a controller. Events fire in time order across a frame; an event handler
+// that starts another state drops the rest of the old clip's events for that frame. Events in the
+// half-open window [previous time, new time) fire, and those at the clip's end fire when it is
+// reached; a looping clip wraps and goes on.
+class Animator : public Component {
+public:
+    std::shared_ptr<const AnimatorController> controller;
+    float speed = 1;
+
+    void Play(const std::string& state);  // from its start
+    void Play();                          // play on from the current state
+    void Rebind();                        // back to the default state at its start
+    const std::string& CurrentState() const;
+    bool IsInState(const std::string& state) const { return CurrentState() == state; }
+    float StateTime() const { return time_; }
+    float NormalizedTime() const;
+    bool Finished() const { return finished_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    // Called by the engine once a frame with the game time of the frame.
+    void Advance(float deltaTime);
+
+private:
+    bool FireWindow(float from, float to, bool includeEnd);
+    const AnimationState* state_ = nullptr;
+    float time_ = 0;
+    bool finished_ = false;
+    unsigned playCount_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace platform {
+
+class AudioSystem {
+public:
+    void Advance(float) {}
+};
+
+}  // namespace platform

@@ -1,0 +1,352 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/PointerRouter.h"
+#include "platform/PrefStore.h"
+#include "platform/Services.h"
+#include "platform/Tween.h"
+
+namespace platform {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine()
+    : tweens(std::make_unique<TweenSystem>()),
+      physics(std::make_unique<Physics2D>()),
+      input(std::make_unique<Input>()),
+      pointer(std::make_unique<PointerRouter>()),
+      audio(std::make_unique<AudioSystem>()),
+      prefs(std::make_unique<MemoryPrefStore>()),
+      services(std::make_unique<Services>()) {
+    current = this;
+}
+
+Engine::~Engine() {
+    // Tear the world down while the subsystems the components talk to still exist.
+    std::vector<GameObject*> roots = Roots();
+    for (GameObject* root : roots) DestroyNow(root);
+    objects_.clear();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(current && "no engine is running");
+    return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+// ---- the frame -------------------------------------------------------------------------------
+
+void Engine::Step(float realDeltaTime) {
+    current = this;
+    ApplySceneLoad();                                          // 1
+    StartPending();                                            // 2
+    time.unscaledDeltaTime = realDeltaTime;                    // 3
+    time.unscaledTime += realDeltaTime;
+    time.deltaTime = std::min(realDeltaTime, time.maximumDeltaTime) * time.timeScale;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+    FixedSteps();                                              // 4
+    pointer->Route(*this);                                     // 5
+    UpdateAll();                                               // 6
+    routines.ResumeFrame(time.time);                           // 7
+    delayedCalls.RunDue(time.time);
+    tweens->Advance(time.deltaTime);                           // 8
+    AdvanceAnimators();                                        // 9
+    LateUpdateAll();                                           // 10
+    if (renderer) renderer->Render(*this);                     // 11
+    routines.ResumeEndOfFrame();                               // 12
+    prefs->Flush();
+    audio->Advance(realDeltaTime);
+    DestroyPending();                                          // 13
+    input->EndFrame();
+}
+
+void Engine::ApplySceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    for (GameObject* root : Roots())
+        if (!root->persistent_) DestroyNow(root);
+    activeScene_ = name;
+    BeginBuild();
+    scenes_.at(name)(*this);
+    EndBuild();
+}
+
+void Engine::StartPending() {
+    // Start may create components; those wait for the next frame.
+    std::vector<Component*> batch;
+    batch.swap(unstarted_);
+    for (Component* c : batch) {
+        if (c->started_) continue;
+        if (!c->live_) {
+            unstarted_.push_back(c);
+            continue;
+        }
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::FixedSteps() {
+    time.inFixedStep = true;
+    while (time.fixedTime + time.fixedDeltaTime <= time.time + 1e-9) {
+        time.fixedTime += time.fixedDeltaTime;
+        size_t count = components_.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = components_[i];
+            if (c->live_ && c->started_ && !c->gameObject->destroyPending_) c->FixedUpdate();
+        }
+        routines.ResumeFixedStep();
+    }
+    time.inFixedStep = false;
+}
+
+void Engine::UpdateAll() {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_ && !c->gameObject->destroyPending_) c->Update();
+    }
+}
+
+void Engine::LateUpdateAll() {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->live_ && c->started_ && !c->gameObject->destroyPending_) c->LateUpdate();
+    }
+}
+
+void Engine::AddAnimator(Animator* animator) {
+    if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end())
+        animators_.push_back(animator);
+}
+
+void Engine::RemoveAnimator(Animator* animator) {
+    auto it = std::find(animators_.begin(), animators_.end(), animator);
+    if (it != animators_.end()) *it = nullptr;
+}
+
+void Engine::AdvanceAnimators() {
+    size_t count = animators_.size();
+    for (size_t i = 0; i < count; ++i)
+        if (Animator* a = animators_[i]) a->Advance(time.deltaTime);
+    std::erase(animators_, nullptr);
+}
+
+// ---- objects ---------------------------------------------------------------------------------
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* object = objects_.back().get();
+    if (parent) object->transform.SetParent(&parent->transform, false);
+    if (buildDepth_ > 0)
+        building_.push_back(object);
+    else
+        EnterWorld(object);
+    return object;
+}
+
+void Engine::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<GameObject*> batch;
+    batch.swap(building_);
+    for (GameObject* object : batch) object->inWorld_ = true;
+    for (GameObject* object : batch)
+        if (!object->destroyPending_) RefreshActivation(object);
+}
+
+void Engine::EnterWorld(GameObject* object) {
+    object->inWorld_ = true;
+    RefreshActivation(object);
+}
+
+GameObject* Engine::Instantiate(const Template& recipe, Vec3 position, GameObject* parent) {
+    BeginBuild();
+    GameObject* root = recipe.build(*this);
+    if (root) {
+        if (parent) root->transform.SetParent(&parent->transform, false);
+        root->transform.SetPosition(position);
+    }
+    EndBuild();
+    return root;
+}
+
+GameObject* Engine::Instantiate(const Template& recipe, GameObject* parent) {
+    BeginBuild();
+    GameObject* root = recipe.build(*this);
+    if (root && parent) root->transform.SetParent(&parent->transform, false);
+    EndBuild();
+    return root;
+}
+
+void Engine::Register(Component* component) {
+    components_.push_back(component);
+    unstarted_.push_back(component);
+    if (component->gameObject->inWorld_) RefreshComponent(component);
+}
+
+void Engine::RefreshActivation(GameObject* object) {
+    for (auto& c : object->components_) RefreshComponent(c.get());
+    for (Transform* child : object->transform.Children())
+        if (child->gameObject->inWorld_) RefreshActivation(child->gameObject);
+}
+
+void Engine::RefreshComponent(Component* c) {
+    GameObject* object = c->gameObject;
+    bool active = object->inWorld_ && object->ActiveInHierarchy() && !object->destroyPending_;
+    if (active && !c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        // Awake may have switched its own object off.
+        active = object->ActiveInHierarchy() && !object->destroyPending_;
+    }
+    bool shouldLive = active && c->enabled_;
+    if (shouldLive && !c->live_) {
+        c->live_ = true;
+        c->OnEnable();
+    } else if (!shouldLive && c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+    }
+    if (!active) routines.StopAll(c);
+}
+
+void Engine::Destroy(GameObject* object, float delay) {
+    if (!object || object->destroyPending_) return;
+    if (delay > 0) {
+        timedDestroys_.push_back({object, time.time + delay});
+        return;
+    }
+    object->destroyPending_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Engine::DestroyPending() {
+    for (auto& t : timedDestroys_)
+        if (t.object && t.due <= time.time) Destroy(t.object.Get());
+    std::erase_if(timedDestroys_, [this](const TimedDestroy& t) {
+        return !t.object || t.object->destroyPending_ || t.due <= time.time;
+    });
+    // OnDestroy handlers may destroy more; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(destroyQueue_);
+        for (GameObject* object : batch) {
+            bool stillThere = std::any_of(objects_.begin(), objects_.end(),
+                                          [object](auto& o) { return o.get() == object; });
+            if (stillThere) DestroyNow(object);
+        }
+    }
+    routines.Sweep();
+    tweens->Sweep();
+}
+
+void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const {
+    out.push_back(object);
+    for (Transform* child : object->transform.Children()) CollectSubtree(child->gameObject, out);
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> doomed;
+    CollectSubtree(object, doomed);
+    object->transform.SetParent(nullptr, false);
+    for (GameObject* o : doomed) {
+        o->destroyPending_ = true;
+        for (auto& c : o->components_) {
+            Component* comp = c.get();
+            if (comp->live_) {
+                comp->live_ = false;
+                comp->OnDisable();
+            }
+            if (comp->awoken_) comp->OnDestroy();
+            routines.StopAll(comp);
+            delayedCalls.CancelAll(comp);
+        }
+    }
+    for (GameObject* o : doomed)
+        for (auto& c : o->components_) {
+            std::erase(components_, c.get());
+            std::erase(unstarted_, c.get());
+        }
+    std::erase_if(building_, [&](GameObject* o) {
+        return std::find(doomed.begin(), doomed.end(), o) != doomed.end();
+    });
+    // Children are detached first so that no transform points at a freed parent.
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+        GameObject* o = *it;
+        o->transform.SetParent(nullptr, false);
+        std::erase_if(objects_, [o](auto& owned) { return owned.get() == o; });
+    }
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    Transform* root = &object->transform;
+    while (root->Parent()) root = root->Parent();
+    root->gameObject->persistent_ = true;
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    for (auto& o : objects_)
+        if (o->name == name && o->inWorld_ && !o->destroyPending_ && o->ActiveInHierarchy())
+            return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (o->tag == tag && o->inWorld_ && !o->destroyPending_ && o->ActiveInHierarchy())
+            return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found;
+    for (auto& o : objects_)
+        if (o->tag == tag && o->inWorld_ && !o->destroyPending_ && o->ActiveInHierarchy())
+            found.push_back(o.get());
+    return found;
+}
+
+std::vector<GameObject*> Engine::Roots() const {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform.Parent()) roots.push_back(o.get());
+    return roots;
+}
+
+// ---- scenes ----------------------------------------------------------------------------------
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    scenes_[std::move(name)] = std::move(builder);
+}
+
+bool Engine::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+
+void Engine::LoadScene(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Line("Scene '" + name + "' couldn't be loaded because it is not in the build");
+        return;
+    }
+    pendingScene_ = name;
+}
+
+std::vector<std::string> Engine::SceneNames() const {
+    std::vector<std::string> names;
+    for (auto& [name, builder] : scenes_) names.push_back(name);
+    return names;
+}
+
+}  // namespace platform

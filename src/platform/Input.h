@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+// Keys and the pointer (mouse or one touch) for the current frame. The front end feeds events
+// before the frame; what happened "this frame" is cleared when the frame ends.
+class Input {
+public:
+    // Keys are named by the text they type ("1" ... "6", "space", "escape").
+    void PressKey(const std::string& key);
+    bool GetKeyDown(const std::string& key) const;
+
+    void PointerDown(Vec2 screenPosition);
+    void PointerMove(Vec2 screenPosition);
+    void PointerUp(Vec2 screenPosition);
+    Vec2 PointerPosition() const { return position_; }
+    bool PointerHeld() const { return held_; }
+    bool PointerPressedThisFrame() const { return pressed_; }
+    bool PointerReleasedThisFrame() const { return released_; }
+    // Screen size in pixels, for turning pointer positions into canvas and world positions.
+    Vec2 screenSize{1920, 1080};
+
+    void EndFrame();
+
+private:
+    std::vector<std::string> keysDown_;
+    Vec2 position_;
+    bool held_ = false;
+    bool pressed_ = false;
+    bool released_ = false;
+};
+
+}  // namespace platform

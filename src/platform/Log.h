@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Plain text lines on standard error, as the game prints them; no levels. The lines are also kept
+// so that the QA driver can show what was logged.
+class Log {
+public:
+    static void Line(std::string_view text);
+    static const std::vector<std::string>& Lines();
+    static void Clear();
+    // Tests and the headless driver may keep standard error quiet; the lines are still kept.
+    static void SetEcho(bool echo);
+};
+
+}  // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/Component.h"
+
+namespace platform {
+namespace {
+RoutineScheduler::Entry* current = nullptr;
+double currentTime = 0;
+}  // namespace
+
+RoutineScheduler::Entry* RoutineScheduler::Current() { return current; }
+double RoutineScheduler::Now() { return currentTime; }
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& e : entries_)
+        if (e->root) e->root.destroy();
+}
+
+void RoutineScheduler::Start(Component* owner, std::string name, Routine routine, double now) {
+    auto handle = routine.Release();
+    if (!handle) return;
+    std::unique_ptr<Entry> entry;
+    if (!spare_.empty()) {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+        *entry = Entry{};
+    } else {
+        entry = std::make_unique<Entry>();
+    }
+    entry->owner = owner;
+    entry->name = std::move(name);
+    entry->root = handle;
+    entry->leaf = handle;
+    Entry& e = *entry;
+    entries_.push_back(std::move(entry));
+    currentTime = now;
+    Resume(e);
+}
+
+void RoutineScheduler::Resume(Entry& entry) {
+    Entry* outer = current;
+    current = &entry;
+    entry.wait = WaitKind::None;
+    entry.suspendedInPass = pass_;
+    entry.leaf.resume();
+    current = outer;
+    if (entry.root.done() || entry.finished) {
+        entry.root.destroy();
+        entry.root = entry.leaf = {};
+        entry.finished = true;
+        sweepNeeded_ = true;
+    }
+}
+
+void RoutineScheduler::Stop(const Component* owner, const std::string& name) {
+    for (auto& e : entries_) {
+        if (e->finished || e->owner.Get() != owner || e->name != name) continue;
+        e->finished = true;
+        sweepNeeded_ = true;
+        // A routine that stops itself is destroyed when it next suspends.
+        if (e.get() != current && e->root) {
+            e->root.destroy();
+            e->root = e->leaf = {};
+        }
+    }
+}
+
+void RoutineScheduler::StopAll(const Component* owner) {
+    for (auto& e : entries_)
+        if (!e->finished && e->owner.Get() == owner) Stop(owner, std::string(e->name));
+}
+
+bool RoutineScheduler::IsRunning(const Component* owner, const std::string& name) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](auto& e) {
+        return !e->finished && e->owner.Get() == owner && e->name == name;
+    });
+}
+
+size_t RoutineScheduler::Count() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->finished; });
+}
+
+template <class Ready>
+void RoutineScheduler::Pass(Ready ready) {
+    ++pass_;
+    // New routines started during the pass are appended and were resumed already.
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        if (e.finished || e.suspendedInPass == pass_ || !ready(e)) continue;
+        if (!e.owner) {
+            e.finished = true;
+            sweepNeeded_ = true;
+            continue;
+        }
+        Resume(e);
+    }
+}
+
+void RoutineScheduler::ResumeFixedStep() {
+    Pass([](const Entry& e) { return e.wait == WaitKind::FixedStep; });
+}
+
+void RoutineScheduler::ResumeFrame(double now) {
+    currentTime = now;
+    now_ = now;
+    // Frame waits run even while the time scale is 0; seconds waits stall with game time.
+    Pass([now](const Entry& e) {
+        switch (e.wait) {
+            case WaitKind::Frame: return true;
+            case WaitKind::Seconds: return e.wakeTime <= now;
+            case WaitKind::Until: return e.predicate && e.predicate();
+            default: return false;
+        }
+    });
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    Pass([](const Entry& e) { return e.wait == WaitKind::EndOfFrame; });
+}
+
+void RoutineScheduler::Sweep() {
+    for (auto& e : entries_) {
+        if (!e->finished && !e->owner) e->finished = true, sweepNeeded_ = true;
+    }
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
+    auto keep = std::stable_partition(entries_.begin(), entries_.end(),
+                                      [](auto& e) { return !e->finished; });
+    for (auto it = keep; it != entries_.end(); ++it) {
+        Entry& e = **it;
+        if (e.root) e.root.destroy();
+        e.predicate = nullptr;
+        spare_.push_back(std::move(*it));
+    }
+    entries_.erase(keep, entries_.end());
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace platform {
+
+class Component;
+
+// Keeps the running routines and resumes them at the points of the frame where their waits end.
+// A routine that suspends during a pass is not resumed again in that same pass.
+class RoutineScheduler {
+public:
+    struct Entry {
+        Ref<Component> owner;
+        std::string name;
+        std::coroutine_handle<> root;
+        std::coroutine_handle<> leaf;  // the innermost routine currently suspended
+        WaitKind wait = WaitKind::None;
+        double wakeTime = 0;
+        std::function<bool()> predicate;
+        uint64_t suspendedInPass = 0;
+        bool finished = false;
+    };
+
+    ~RoutineScheduler();
+    void Start(Component* owner, std::string name, Routine routine, double now);
+    void Stop(const Component* owner, const std::string& name);
+    void StopAll(const Component* owner);
+    bool IsRunning(const Component* owner, const std::string& name) const;
+    size_t Count() const;
+
+    void ResumeFixedStep();
+    void ResumeFrame(double now);
+    void ResumeEndOfFrame();
+    // Drops routines whose owner is gone, and finished ones.
+    void Sweep();
+
+    // The entry being resumed right now; the waits record themselves in it.
+    static Entry* Current();
+    static double Now();
+
+private:
+    void Resume(Entry& entry);
+    template <class Ready>
+    void Pass(Ready ready);
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spare_;
+    uint64_t pass_ = 1;
+    double now_ = 0;
+    bool sweepNeeded_ = false;
+};
+
+}  // namespace platform
