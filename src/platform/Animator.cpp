@@ -16,10 +16,7 @@ const AnimationState* AnimatorController::Default() const {
     return states.empty() ? nullptr : &states.front();
 }
 
-void Animator::OnEnable() {
-    if (!state_ && controller) state_ = controller->Default();
-    GetEngine().AddAnimator(this);
-}
+void Animator::OnEnable() { GetEngine().AddAnimator(this); }
 
 void Animator::OnDisable() { GetEngine().RemoveAnimator(this); }
 
@@ -47,9 +44,17 @@ void Animator::Rebind() {
     ++playCount_;
 }
 
+// Content may hand the controller over after the player was made; until a state is played the
+// default state is the current one.
+const AnimationState* Animator::Current() const {
+    if (state_) return state_;
+    return controller ? controller->Default() : nullptr;
+}
+
 const std::string& Animator::CurrentState() const {
     static const std::string none;
-    return state_ ? state_->name : none;
+    const AnimationState* state = Current();
+    return state ? state->name : none;
 }
 
 float Animator::NormalizedTime() const {
@@ -71,6 +76,7 @@ bool Animator::FireWindow(float from, float to, bool includeEnd) {
 }
 
 void Animator::Advance(float deltaTime) {
+    if (!state_) state_ = Current();
     if (!state_ || finished_ || speed <= 0 || deltaTime <= 0) return;
     float step = deltaTime * speed;
     float length = state_->length;

@@ -56,6 +56,7 @@ public:
 
 private:
     bool FireWindow(float from, float to, bool includeEnd);
+    const AnimationState* Current() const;
     const AnimationState* state_ = nullptr;
     float time_ = 0;
     bool finished_ = false;

@@ -30,14 +30,15 @@ bool Component::IsRoutineRunning(const std::string& name) const {
 
 void Component::Invoke(std::string name, std::function<void()> call, float delay) {
     Engine& engine = GetEngine();
-    engine.delayedCalls.Add(this, std::move(name), std::move(call), engine.time.time + delay, 0);
+    engine.delayedCalls.Add(this, std::move(name), std::move(call), engine.time.time + delay, 0,
+                            engine.routines.Epoch());
 }
 
 void Component::InvokeRepeating(std::string name, std::function<void()> call, float delay,
                                 float rate) {
     Engine& engine = GetEngine();
     engine.delayedCalls.Add(this, std::move(name), std::move(call), engine.time.time + delay,
-                            rate);
+                            rate, engine.routines.Epoch());
 }
 
 void Component::CancelInvoke(const std::string& name) {

@@ -7,8 +7,9 @@
 namespace platform {
 
 void DelayedCalls::Add(Component* owner, std::string name, std::function<void()> call, double due,
-                       float repeatRate) {
-    calls_.push_back({owner, std::move(name), std::move(call), due, repeatRate, nextOrder_++});
+                       float repeatRate, uint64_t epoch) {
+    calls_.push_back(
+        {owner, std::move(name), std::move(call), due, repeatRate, nextOrder_++, epoch});
 }
 
 void DelayedCalls::Cancel(const Component* owner, const std::string& name) {
@@ -27,10 +28,11 @@ bool DelayedCalls::IsPending(const Component* owner, const std::string& name) co
     });
 }
 
-void DelayedCalls::RunDue(double now) {
+void DelayedCalls::RunDue(double now, uint64_t epoch) {
     due_.clear();
     for (size_t i = 0; i < calls_.size(); ++i)
-        if (!calls_[i].cancelled && calls_[i].due <= now) due_.push_back(i);
+        if (!calls_[i].cancelled && calls_[i].due <= now && calls_[i].epoch < epoch)
+            due_.push_back(i);
     std::stable_sort(due_.begin(), due_.end(), [this](size_t a, size_t b) {
         return calls_[a].due < calls_[b].due;
     });
@@ -43,10 +45,13 @@ void DelayedCalls::RunDue(double now) {
         }
         std::function<void()> call = calls_[index].repeatRate > 0 ? calls_[index].call
                                                                   : std::move(calls_[index].call);
-        if (calls_[index].repeatRate > 0)
+        if (calls_[index].repeatRate > 0) {
             calls_[index].due += calls_[index].repeatRate;
-        else
+            calls_[index].epoch = epoch;
+        }
+        else {
             calls_[index].cancelled = true;
+        }
         call();
     }
     Compact();

@@ -14,12 +14,13 @@ class Component;
 class DelayedCalls {
 public:
     void Add(Component* owner, std::string name, std::function<void()> call, double due,
-             float repeatRate);
+             float repeatRate, uint64_t epoch);
     void Cancel(const Component* owner, const std::string& name);
     void CancelAll(const Component* owner);
     bool IsPending(const Component* owner, const std::string& name) const;
-    // Runs every call due at `now` that was not made during this same frame's run.
-    void RunDue(double now);
+    // Runs every call due at `now` that was made in an earlier update epoch (see RoutineScheduler):
+    // a call made during Update never runs in that same frame.
+    void RunDue(double now, uint64_t epoch);
     size_t Count() const { return calls_.size(); }
 
 private:
@@ -30,6 +31,7 @@ private:
         double due;
         float repeatRate;  // 0 for a one-off call
         uint64_t order;
+        uint64_t epoch;
         bool cancelled = false;
     };
     void Compact();

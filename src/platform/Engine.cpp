@@ -57,9 +57,10 @@ void Engine::Step(float realDeltaTime) {
     ++time.frameCount;
     FixedSteps();                                              // 4
     pointer->Route(*this);                                     // 5
-    UpdateAll();                                               // 6
+    routines.BeginUpdateEpoch();                               // 6
+    UpdateAll();
     routines.ResumeFrame(time.time);                           // 7
-    delayedCalls.RunDue(time.time);
+    delayedCalls.RunDue(time.time, routines.Epoch());
     tweens->Advance(time.deltaTime);                           // 8
     AdvanceAnimators();                                        // 9
     LateUpdateAll();                                           // 10
@@ -229,7 +230,10 @@ void Engine::Destroy(GameObject* object, float delay) {
         timedDestroys_.push_back({object, time.time + delay});
         return;
     }
-    object->destroyPending_ = true;
+    // The whole subtree stops taking part in the frame at once.
+    std::vector<GameObject*> doomed;
+    CollectSubtree(object, doomed);
+    for (GameObject* o : doomed) o->destroyPending_ = true;
     destroyQueue_.push_back(object);
 }
 

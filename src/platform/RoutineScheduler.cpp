@@ -44,6 +44,7 @@ void RoutineScheduler::Resume(Entry& entry) {
     current = &entry;
     entry.wait = WaitKind::None;
     entry.suspendedInPass = pass_;
+    entry.suspendedInEpoch = epoch_;
     entry.leaf.resume();
     current = outer;
     if (entry.root.done() || entry.finished) {
@@ -106,7 +107,8 @@ void RoutineScheduler::ResumeFrame(double now) {
     currentTime = now;
     now_ = now;
     // Frame waits run even while the time scale is 0; seconds waits stall with game time.
-    Pass([now](const Entry& e) {
+    Pass([now, epoch = epoch_](const Entry& e) {
+        if (e.suspendedInEpoch >= epoch) return false;
         switch (e.wait) {
             case WaitKind::Frame: return true;
             case WaitKind::Seconds: return e.wakeTime <= now;

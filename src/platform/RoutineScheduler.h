@@ -26,6 +26,7 @@ public:
         double wakeTime = 0;
         std::function<bool()> predicate;
         uint64_t suspendedInPass = 0;
+        uint64_t suspendedInEpoch = 0;
         bool finished = false;
     };
 
@@ -35,8 +36,14 @@ public:
     void StopAll(const Component* owner);
     bool IsRunning(const Component* owner, const std::string& name) const;
     size_t Count() const;
+    uint64_t Epoch() const { return epoch_; }
 
     void ResumeFixedStep();
+    // The update epoch moves on when the frame's Update phase begins. A wait checked after
+    // Update (frame, seconds, predicate) becomes due only in an epoch later than the one it began
+    // in: a routine that waits one frame from Start resumes after this frame's Update, one that
+    // waits from Update resumes in the next frame.
+    void BeginUpdateEpoch() { ++epoch_; }
     void ResumeFrame(double now);
     void ResumeEndOfFrame();
     // Drops routines whose owner is gone, and finished ones.
@@ -53,6 +60,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<std::unique_ptr<Entry>> spare_;
     uint64_t pass_ = 1;
+    uint64_t epoch_ = 1;
     double now_ = 0;
     bool sweepNeeded_ = false;
 };

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "platform/Animator.h"
+#include "platform/Engine.h"
+#include "support/Recorder.h"
+
+using namespace platform;
+using testing_support::kFrame;
+
+namespace {
+
+std::shared_ptr<AnimatorController> Controller() {
+    auto c = std::make_shared<AnimatorController>();
+    c->name = "fighter";
+    c->states = {
+        {"Idle", 0.5f, true, {{0.25f, "Tick"}}},
+        {"Punch", 0.3f, false, {{0.0f, "Wind"}, {0.1f, "Hit"}, {0.3f, "End"}}},
+        {"Kick", 0.4f, false, {{0.4f, "End"}}},
+    };
+    return c;
+}
+
+struct Listener : Component {
+    std::vector<std::string> heard;
+    Animator* animator = nullptr;
+    bool switchOnHit = false;
+    void Awake() override {
+        for (const char* name : {"Tick", "Wind", "Hit", "End"})
+            BindEvent(name, [this, name] {
+                heard.push_back(name);
+                if (switchOnHit && heard.back() == "Hit") animator->Play("Kick");
+            });
+    }
+};
+
+struct Fixture {
+    Engine engine;
+    Animator* animator;
+    Listener* listener;
+    Fixture() {
+        GameObject* go = engine.CreateObject("hero");
+        animator = go->AddComponent<Animator>();
+        animator->controller = Controller();
+        listener = go->AddComponent<Listener>();
+        listener->animator = animator;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+    }
+};
+
+}  // namespace
+
+TEST(Animator, StartsInTheDefaultStateAndLoopsItsEvents) {
+    Fixture f;
+    EXPECT_EQ(f.animator->CurrentState(), "Idle");
+    f.Frames(60);  // one second: two loops of 0.5 s
+    EXPECT_EQ(f.listener->heard, (std::vector<std::string>{"Tick", "Tick"}));
+}
+
+TEST(Animator, EventsOfALongFrameFireInTimeOrderAndTheClipHoldsItsEnd) {
+    Fixture f;
+    f.animator->Play("Punch");
+    f.engine.Step(0.5f);  // longer than the whole clip
+    EXPECT_EQ(f.listener->heard, (std::vector<std::string>{"Wind", "Hit", "End"}));
+    EXPECT_TRUE(f.animator->Finished());
+    f.Frames(30);
+    EXPECT_EQ(f.listener->heard.size(), 3u) << "a held clip fires nothing more";
+}
+
+TEST(Animator, AHandlerThatSwitchesStateDropsTheOldClipsRemainingEvents) {
+    Fixture f;
+    f.listener->switchOnHit = true;
+    f.animator->Play("Punch");
+    f.engine.Step(0.5f);
+    EXPECT_EQ(f.listener->heard, (std::vector<std::string>{"Wind", "Hit"}));
+    EXPECT_EQ(f.animator->CurrentState(), "Kick");
+    EXPECT_FLOAT_EQ(f.animator->StateTime(), 0);
+    f.Frames(24);
+    EXPECT_EQ(f.listener->heard.back(), "End");
+}
+
+TEST(Animator, SpeedScalesAndTimeScaleZeroFreezes) {
+    Fixture f;
+    f.animator->speed = 2;
+    f.animator->Play("Kick");
+    f.Frames(12);  // 0.2 s at double speed
+    EXPECT_EQ(f.listener->heard, std::vector<std::string>{"End"});
+    f.animator->Play("Kick");
+    f.engine.time.timeScale = 0;
+    f.Frames(60);
+    EXPECT_FLOAT_EQ(f.animator->StateTime(), 0);
+}
+
+TEST(Animator, RebindReturnsToTheDefaultAndDisabledPlayersStandStill) {
+    Fixture f;
+    f.animator->Play("Punch");
+    f.Frames(3);
+    f.animator->Rebind();
+    EXPECT_EQ(f.animator->CurrentState(), "Idle");
+    f.animator->SetEnabled(false);
+    f.Frames(60);
+    EXPECT_FLOAT_EQ(f.animator->StateTime(), 0);
+    f.animator->Play();
+    f.Frames(1);
+    EXPECT_GT(f.animator->StateTime(), 0);
+}
