@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Sets everything up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs the
+# whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/setup.sh
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRAWLER_SANITIZE=ON > /dev/null
+cmake --build build/test -j "$(nproc)"
+cd build/test
+ctest --output-on-failure -j "$(nproc)" --timeout 300
