@@ -1,0 +1,62 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// Typed key-value store of ints, floats and strings for player preferences. Keys and strings must
+// be valid UTF-8 so that every store can save what it holds; anything else is refused with a log
+// line.
+class PrefStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using EntryMap = std::map<std::string, Value>;
+
+    virtual ~PrefStore() = default;
+
+    bool HasKey(const std::string& key) const;
+    // A missing key or an entry of another type gives the default; there is no conversion.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Sorted by key, for the QA driver's dump.
+    const EntryMap& Entries() const { return entries_; }
+    bool IsDirty() const { return dirty_; }
+    // Called by the engine once at the end of every frame: saves the entries if anything changed
+    // since the last successful flush.
+    void Flush();
+
+protected:
+    PrefStore() = default;
+    // Returns false when the entries were not saved, so the next frame tries again.
+    virtual bool Persist(const EntryMap& entries) = 0;
+    // Replaces the entries with what was loaded; loading is not a change that needs saving.
+    void Restore(EntryMap entries);
+
+private:
+    void Store(const std::string& key, Value value);
+    EntryMap entries_;
+    bool dirty_ = false;
+};
+
+// The headless record: keeps the entries in memory only.
+class MemoryPrefStore : public PrefStore {
+public:
+    // Flushes that had changes to save.
+    int FlushCount() const { return flushCount_; }
+
+protected:
+    bool Persist(const EntryMap& entries) override;
+
+private:
+    int flushCount_ = 0;
+};
+
+}  // namespace platform
