@@ -1,0 +1,128 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
+}
+
+using Setter = std::function<bool(CommandLine&, const std::string&)>;
+
+// Flags that take a value, with what they set; false means the value is not acceptable.
+const std::map<std::string, Setter>& ValueFlags() {
+    static const std::map<std::string, Setter> flags = {
+        {"--seed", [](CommandLine& c, const std::string& v) {
+             c.seedGiven = true;
+             return ParseNumber(v, c.seed);
+         }},
+        {"--data-dir", [](CommandLine& c, const std::string& v) {
+             c.dataDir = v;
+             return !v.empty();
+         }},
+        {"--script", [](CommandLine& c, const std::string& v) {
+             c.scriptFile = v;
+             return !v.empty();
+         }},
+        {"-e", [](CommandLine& c, const std::string& v) {
+             c.scriptText = v;
+             return true;
+         }},
+        {"--frames", [](CommandLine& c, const std::string& v) {
+             long n = 0;
+             c.frames = n;
+             return ParseNumber(v, *c.frames) && *c.frames >= 0;
+         }},
+        {"--screenshot", [](CommandLine& c, const std::string& v) {
+             c.screenshot = v;
+             return !v.empty();
+         }},
+        {"--at", [](CommandLine& c, const std::string& v) {
+             return ParseNumber(v, c.screenshotAt) && std::isfinite(c.screenshotAt) &&
+                    c.screenshotAt >= 0;
+         }},
+        {"--stats-host", [](CommandLine& c, const std::string& v) {
+             c.statisticsHost = v;
+             return true;
+         }},
+        {"--privacy-url", [](CommandLine& c, const std::string& v) {
+             c.privacyUrl = v;
+             return true;
+         }},
+        {"--ad-key", [](CommandLine& c, const std::string& v) {
+             c.adAppKey = v;
+             return true;
+         }},
+        {"--ad-mode", [](CommandLine& c, const std::string& v) {
+             c.adMode = v;
+             return v == "ready" || v == "never" || v == "closed-early";
+         }},
+        {"--language", [](CommandLine& c, const std::string& v) {
+             c.language = v;
+             return !v.empty();
+         }},
+    };
+    return flags;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine line;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--headless") {
+            line.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            if (!flag->second(line, value)) {
+                error = "bad value for " + arg + ": '" + value + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option '" + arg + "'";
+            return std::nullopt;
+        }
+    }
+    if (!line.scriptFile.empty() && !line.scriptText.empty()) {
+        error = "--script and -e cannot be used together";
+        return std::nullopt;
+    }
+    return line;
+}
+
+std::string CommandLine::Usage() {
+    return "usage: brawler [--headless] [--seed N] [--data-dir DIR] [--script FILE | -e 'CMDS']\n"
+           "               [--frames N] [--screenshot FILE [--at SECONDS]]\n"
+           "               [--stats-host URL] [--privacy-url URL] [--ad-key KEY]\n"
+           "               [--ad-mode ready|never|closed-early] [--language CODE]\n"
+           "               [--help] [--version]\n"
+           "\n"
+           "  --headless       run without a window, as fast as possible, 1/60 s per frame\n"
+           "  --seed N         seed of the game's random draws, for a repeatable run\n"
+           "  --data-dir DIR   where the save and settings.json live\n"
+           "  --script FILE    run QA driver commands from FILE (one a line)\n"
+           "  -e 'CMDS'        run QA driver commands separated by ';'\n"
+           "  --frames N       stop after N frames\n"
+           "  --screenshot F   render a frame to the PNG file F (at --at seconds of game time)\n"
+           "  --stats-host URL statistics endpoint host (e.g. https://example.org/)\n"
+           "  --privacy-url    privacy-policy page opened from the credits\n"
+           "  --ad-key KEY     advertising application key\n"
+           "  --ad-mode MODE   behaviour of the local advert provider\n"
+           "  --language CODE  device language to report (e.g. ru, en)\n";
+}

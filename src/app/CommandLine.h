@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the program was asked to do on its command line.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    bool version = false;
+    uint32_t seed = 0;
+    bool seedGiven = false;
+    std::string dataDir;        // empty: the user's data directory
+    std::string scriptFile;     // --script FILE
+    std::string scriptText;     // -e 'cmd; cmd'
+    std::optional<long> frames; // --frames N: stop after N frames
+    std::string screenshot;     // --screenshot FILE
+    float screenshotAt = 0;     // --at SECONDS
+    // Settings that may also come from the settings file; the flag wins.
+    std::optional<std::string> statisticsHost;
+    std::optional<std::string> privacyUrl;
+    std::optional<std::string> adAppKey;
+    std::optional<std::string> adMode;
+    std::optional<std::string> language;
+
+    // Parses argv; on a bad flag returns nothing and writes the reason into `error`.
+    static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
+                                            std::string& error);
+    static std::string Usage();
+};

@@ -1,0 +1,48 @@
+#include "app/Settings.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+
+namespace {
+
+void ReadString(const nlohmann::json& doc, const char* key, std::string& out) {
+    auto it = doc.find(key);
+    if (it != doc.end() && it->is_string()) out = it->get<std::string>();
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& dataDir) {
+    Settings settings;
+    std::filesystem::path path = dataDir / "settings.json";
+    std::ifstream in(path);
+    if (!in) return settings;
+    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        platform::Log::Line("settings: " + path.string() + " is not a JSON object; using defaults");
+        return settings;
+    }
+    ReadString(doc, "statisticsHost", settings.statisticsHost);
+    ReadString(doc, "privacyUrl", settings.privacyUrl);
+    ReadString(doc, "adAppKey", settings.adAppKey);
+    ReadString(doc, "adMode", settings.adMode);
+    return settings;
+}
+
+void Settings::ApplyFlags(const CommandLine& line) {
+    if (line.statisticsHost) statisticsHost = *line.statisticsHost;
+    if (line.privacyUrl) privacyUrl = *line.privacyUrl;
+    if (line.adAppKey) adAppKey = *line.adAppKey;
+    if (line.adMode) adMode = *line.adMode;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "brawler";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "brawler";
+    return std::filesystem::current_path() / "brawler-data";
+}
