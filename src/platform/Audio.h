@@ -1,10 +1,6 @@
 #pragma once
-
-namespace platform {
-
-class AudioSystem {
-public:
-    void Advance(float) {}
-};
-
-}  // namespace platform
+// Everything sound: clips, sources, the audio system and the backend seam.
+#include "platform/AudioBackend.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioSource.h"
+#include "platform/AudioSystem.h"
