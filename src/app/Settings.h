@@ -3,13 +3,11 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "core/GameSettings.h"
 
 // Settings beside the save (settings.json in the data directory), overridden by flags. The game
 // runs with none: every field has a built-in default.
-struct Settings {
-    std::string statisticsHost;  // empty: statistics reports are skipped
-    std::string privacyUrl = "https://example.org/privacy";
-    std::string adAppKey = "local-test-key";
+struct Settings : GameSettings {
     std::string adMode = "ready";  // the local advert provider: ready, never, closed-early
 
     // Reads the file if there is one; a file that cannot be read logs one line and is ignored.

@@ -1,10 +1,27 @@
-#include <cstdio>
+#include <iostream>
 
-#include "platform/Engine.h"
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/HeadlessFrontEnd.h"
 
-int main() {
-    platform::Engine engine;
-    for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60.0f);
-    std::printf("engine ran 60 frames headless\n");
-    return 0;
+int main(int argc, char** argv) {
+    std::string error;
+    auto line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!line) {
+        std::cerr << "brawler: " << error << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    if (line->help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (line->version) {
+        std::cout << "brawler " << BRAWLER_VERSION << "\n";
+        return 0;
+    }
+    std::filesystem::path dataDir =
+        line->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(line->dataDir);
+    GameSession session(*line, dataDir);
+    if (!line->headless) std::cout << "brawler: no window front end yet; running headless\n";
+    return RunHeadless(session, *line);
 }

@@ -59,7 +59,8 @@ void Engine::Step(float realDeltaTime) {
     pointer->Route(*this);                                     // 5
     routines.BeginUpdateEpoch();                               // 6
     UpdateAll();
-    routines.ResumeFrame(time.time);                           // 7
+    services->PumpMainThread(realDeltaTime);                   // 7
+    routines.ResumeFrame(time.time);
     delayedCalls.RunDue(time.time, routines.Epoch());
     tweens->Advance(time.deltaTime);                           // 8
     AdvanceAnimators();                                        // 9

@@ -1,0 +1,28 @@
+#include "app/GameSession.h"
+
+#include "content/Scenes.h"
+#include "platform/AdService.h"
+#include "platform/FilePrefStore.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+
+GameSession::GameSession(const CommandLine& line, std::filesystem::path dataDir)
+    : dataDir_(std::move(dataDir)), settings_(Settings::Load(dataDir_)) {
+    settings_.ApplyFlags(line);
+    platform::Random::Seed(line.seedGiven ? line.seed : 0);
+    engine_.prefs = std::make_unique<platform::FilePrefStore>(dataDir_);
+    SetUpServices(line);
+    content::RegisterScenes(engine_, settings_);
+    engine_.LoadScene("Loader");
+}
+
+void GameSession::SetUpServices(const CommandLine& line) {
+    auto& services = *engine_.services;
+    if (line.language) services.device.SetLanguage(*line.language);
+    if (auto* local = dynamic_cast<platform::LocalAdService*>(services.ads.get())) {
+        using Mode = platform::LocalAdService::Mode;
+        local->mode = settings_.adMode == "never"          ? Mode::NeverReady
+                      : settings_.adMode == "closed-early" ? Mode::ClosedEarly
+                                                           : Mode::Ready;
+    }
+}

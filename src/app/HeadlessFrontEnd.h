@@ -1,0 +1,7 @@
+#pragma once
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+
+// Runs the game without a window at exactly 1/60 s per frame: a QA script, a number of frames,
+// or a short default run. Returns the process exit status.
+int RunHeadless(GameSession& session, const CommandLine& line);

@@ -1,0 +1,259 @@
+#include "app/QaDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "app/SceneQuery.h"
+#include "core/GameManager.h"
+#include "core/GameOperations.h"
+#include "core/GameStateFields.h"
+#include "platform/AudioSystem.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PointerRouter.h"
+#include "platform/PrefStore.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+template <class T>
+bool Parse(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && end == text.data() + text.size();
+}
+
+// Numbers compare as numbers (1 equals 1.0), everything else as text.
+bool SameValue(const std::string& actual, const std::string& wanted) {
+    double a = 0, w = 0;
+    if (Parse(actual, a) && Parse(wanted, w)) return std::fabs(a - w) <= 1e-4 * std::max(1.0, std::fabs(w));
+    return actual == wanted;
+}
+
+std::string FormatPref(const platform::PrefStore::Value& v) {
+    if (auto* i = std::get_if<int>(&v)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&v)) {
+        std::ostringstream s;
+        s << *f;
+        return s.str();
+    }
+    return "\"" + std::get<std::string>(v) + "\"";
+}
+
+}  // namespace
+
+QaDriver::QaDriver(GameSession& session, std::ostream& out) : session_(session), out_(out) {
+    AddVerbs();
+}
+
+std::vector<std::string> QaDriver::LinesOfFile(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> QaDriver::LinesOfInline(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (char ch : text) {
+        if (ch == ';') {
+            lines.push_back(current);
+            current.clear();
+        } else {
+            current += ch;
+        }
+    }
+    lines.push_back(current);
+    return lines;
+}
+
+void QaDriver::AddVerbs() {
+    auto number = [](const Command& c, size_t i) {
+        long n = 0;
+        return i < c.words.size() && Parse(c.words[i], n) && n >= 0;
+    };
+    verbs_["frames"] = {1, 1, [this, number](const Command& c) {
+                            if (!number(c, 1)) return Fail(c, "frames needs a count", kBadScript);
+                            Frames(std::stol(c.words[1]));
+                            return kOk;
+                        }};
+    verbs_["wait"] = {1, 1, [this](const Command& c) { return DoWait(c); }};
+    verbs_["until"] = {2, 3, [this](const Command& c) { return DoUntil(c); }};
+    verbs_["scene"] = {0, 0, [this](const Command&) {
+                           out_ << "scene " << session_.GetEngine().ActiveScene() << "\n";
+                           return kOk;
+                       }};
+    verbs_["tap"] = {1, 1, [this](const Command& c) { return DoTap(c); }};
+    verbs_["key"] = {1, 1, [this](const Command& c) {
+                         session_.GetEngine().input->PressKey(c.words[1]);
+                         Frames(1);
+                         return kOk;
+                     }};
+    verbs_["get"] = {1, 1, [this](const Command& c) { return DoGet(c); }};
+    verbs_["set"] = {2, -1, [this](const Command& c) { return DoSet(c); }};
+    verbs_["call"] = {1, -1, [this](const Command& c) { return DoCall(c); }};
+    verbs_["expect"] = {2, -1, [this](const Command& c) { return DoExpect(c); }};
+    verbs_["tree"] = {0, 1, [this](const Command& c) { return DoTree(c); }};
+    verbs_["inspect"] = {1, 1, [this](const Command& c) { return DoInspect(c); }};
+    verbs_["audio"] = {0, 0, [this](const Command& c) { return DoAudio(c); }};
+    verbs_["prefs"] = {0, 0, [this](const Command& c) { return DoPrefs(c); }};
+    verbs_["log"] = {0, 0, [this](const Command& c) { return DoLog(c); }};
+}
+
+QaDriver::Status QaDriver::Run(const std::vector<std::string>& lines) {
+    std::vector<Command> commands;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string line = Trim(lines[i]);
+        if (line.empty() || line[0] == '#') continue;
+        Command c{static_cast<int>(i + 1), Words(line), ""};
+        size_t space = line.find_first_of(" \t");
+        if (space != std::string::npos) c.rest = Trim(line.substr(space));
+        auto verb = verbs_.find(c.words[0]);
+        if (verb == verbs_.end()) return Fail(c, "unknown command '" + c.words[0] + "'", kBadScript);
+        int args = static_cast<int>(c.words.size()) - 1;
+        if (args < verb->second.minArgs || (verb->second.maxArgs >= 0 && args > verb->second.maxArgs))
+            return Fail(c, "wrong number of arguments for " + c.words[0], kBadScript);
+        commands.push_back(std::move(c));
+    }
+    for (const Command& c : commands) {
+        Status status = verbs_.at(c.words[0]).run(c);
+        if (status != kOk) return status;
+    }
+    return kOk;
+}
+
+QaDriver::Status QaDriver::Fail(const Command& c, const std::string& message, Status status) {
+    const char* kind = status == kBadScript ? "script error" : "expectation failed";
+    out_ << kind << " at line " << c.line << ": " << message << "\n";
+    return status;
+}
+
+void QaDriver::Frames(long n) {
+    for (long i = 0; i < n; ++i) session_.Step();
+}
+
+QaDriver::Status QaDriver::DoWait(const Command& c) {
+    double seconds = 0;
+    if (!Parse(c.words[1], seconds) || seconds < 0 || !std::isfinite(seconds))
+        return Fail(c, "wait needs seconds", kBadScript);
+    // Real seconds of the headless clock: whole frames of 1/60 s, rounded to the nearest.
+    Frames(std::lround(seconds * 60.0));
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoUntil(const Command& c) {
+    if (c.words[1] != "scene") return Fail(c, "until knows only 'scene'", kBadScript);
+    double timeout = 30;
+    if (c.words.size() > 3 && (!Parse(c.words[3], timeout) || timeout < 0))
+        return Fail(c, "bad timeout", kBadScript);
+    auto& engine = session_.GetEngine();
+    for (long frame = 0; engine.ActiveScene() != c.words[2]; ++frame) {
+        if (frame >= std::lround(timeout * 60.0))
+            return Fail(c, "scene is " + engine.ActiveScene() + ", wanted " + c.words[2],
+                        kExpectationFailed);
+        session_.Step();
+    }
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoTap(const Command& c) {
+    auto& engine = session_.GetEngine();
+    platform::GameObject* target = SceneQuery::Resolve(engine, c.words[1]);
+    if (!target) return Fail(c, "no object " + c.words[1], kBadScript);
+    engine.pointer->Tap(target);
+    Frames(1);
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoGet(const Command& c) {
+    if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
+    auto value = GameStateFields::Get(*GameManager::instance, c.words[1]);
+    if (!value) return Fail(c, "no game state field " + c.words[1], kBadScript);
+    out_ << c.words[1] << " = " << *value << "\n";
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoSet(const Command& c) {
+    if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
+    std::string value = Trim(c.rest.substr(c.words[1].size()));
+    if (auto error = GameStateFields::Set(*GameManager::instance, c.words[1], value))
+        return Fail(c, *error, kBadScript);
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoCall(const Command& c) {
+    if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
+    std::vector<std::string> args(c.words.begin() + 2, c.words.end());
+    std::string error;
+    auto result = GameOperations::Call(*GameManager::instance, c.words[1], args, error);
+    if (!result) return Fail(c, error, kBadScript);
+    out_ << c.words[1] << " = " << *result << "\n";
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoExpect(const Command& c) {
+    std::string wanted = Trim(c.rest.substr(c.words[1].size()));
+    std::string actual;
+    if (c.words[1] == "scene") {
+        actual = session_.GetEngine().ActiveScene();
+    } else {
+        if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
+        auto value = GameStateFields::Get(*GameManager::instance, c.words[1]);
+        if (!value) return Fail(c, "no game state field " + c.words[1], kBadScript);
+        actual = *value;
+    }
+    if (!SameValue(actual, wanted))
+        return Fail(c, c.words[1] + " is " + actual + ", wanted " + wanted, kExpectationFailed);
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoTree(const Command& c) {
+    auto& engine = session_.GetEngine();
+    platform::GameObject* root = nullptr;
+    if (c.words.size() > 1 && !(root = SceneQuery::Resolve(engine, c.words[1])))
+        return Fail(c, "no object " + c.words[1], kBadScript);
+    out_ << SceneQuery::Tree(engine, root) << "\n";
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoInspect(const Command& c) {
+    platform::GameObject* target = SceneQuery::Resolve(session_.GetEngine(), c.words[1]);
+    if (!target) return Fail(c, "no object " + c.words[1], kBadScript);
+    out_ << SceneQuery::Inspect(*target) << "\n";
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoAudio(const Command&) {
+    for (const auto& ch : session_.GetEngine().audio->Channels()) {
+        out_ << "channel " << ch.owner << " clip=" << (ch.clip ? ch.clip->name : "none")
+             << (ch.playing ? " playing" : ch.paused ? " paused" : " stopped")
+             << (ch.loop ? " loop" : "") << " volume=" << ch.volume << " time=" << ch.time
+             << "\n";
+    }
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoPrefs(const Command&) {
+    for (const auto& [key, value] : session_.GetEngine().prefs->Entries())
+        out_ << key << " = " << FormatPref(value) << "\n";
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoLog(const Command&) {
+    for (const auto& line : platform::Log::Lines()) out_ << "log: " << line << "\n";
+    return kOk;
+}

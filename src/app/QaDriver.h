@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+
+// Runs a script of QA commands against a running game and prints one line per answer. The
+// language is documented in docs/QA_DRIVER.md.
+class QaDriver {
+public:
+    enum Status { kOk = 0, kExpectationFailed = 1, kBadScript = 2 };
+
+    QaDriver(GameSession& session, std::ostream& out);
+    // Splits a script file's text into commands, one a line; '#' starts a comment line.
+    static std::vector<std::string> LinesOfFile(const std::string& text);
+    // Splits -e text into commands at ';'.
+    static std::vector<std::string> LinesOfInline(const std::string& text);
+    // Checks every line first, so a bad script runs nothing; then runs them in order.
+    Status Run(const std::vector<std::string>& lines);
+
+private:
+    struct Command {
+        int line;
+        std::vector<std::string> words;
+        std::string rest;  // everything after the verb, as written
+    };
+    using Handler = std::function<Status(const Command&)>;
+    struct Verb {
+        int minArgs;
+        int maxArgs;  // -1: any number
+        Handler run;
+    };
+    void AddVerbs();
+    Status Fail(const Command& c, const std::string& message, Status status);
+    void Frames(long n);
+
+    Status DoWait(const Command& c);
+    Status DoUntil(const Command& c);
+    Status DoTap(const Command& c);
+    Status DoGet(const Command& c);
+    Status DoSet(const Command& c);
+    Status DoCall(const Command& c);
+    Status DoExpect(const Command& c);
+    Status DoTree(const Command& c);
+    Status DoInspect(const Command& c);
+    Status DoAudio(const Command& c);
+    Status DoPrefs(const Command& c);
+    Status DoLog(const Command& c);
+
+    GameSession& session_;
+    std::ostream& out_;
+    std::map<std::string, Verb> verbs_;
+};

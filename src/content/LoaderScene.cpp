@@ -1,0 +1,76 @@
+#include "content/LoaderScene.h"
+
+#include "audio/SoundManager.h"
+#include "content/SoundClips.h"
+#include "content/UiBuild.h"
+#include "core/GameCanvas.h"
+#include "core/GameManager.h"
+#include "core/ScreenLoader.h"
+#include "platform/AudioSystem.h"
+
+using platform::Color;
+using platform::GameObject;
+
+namespace content {
+namespace {
+
+constexpr Color kNight{0.08f, 0.07f, 0.12f, 1};
+constexpr Color kAmber{0.96f, 0.66f, 0.18f, 1};
+
+SoundManager* BuildSoundManager(platform::Engine& e) {
+    GameObject* root = e.CreateObject("SoundManager");
+    auto* sm = root->AddComponent<SoundManager>();
+    auto channel = [&](const char* name) {
+        return e.CreateObject(name, root)->AddComponent<platform::AudioSource>();
+    };
+    sm->musicSource = channel("Music");
+    sm->channel_1 = channel("Channel_1");
+    sm->channel_2 = channel("Channel_2");
+    sm->channel_3 = channel("Channel_3");
+    sm->channel_4 = channel("Channel_4");
+    sm->channel_5 = channel("Channel_5");
+    sm->channel_player = channel("Channel_Player");
+    sm->channel_cat = channel("Channel_Cat");
+    sm->audioArr = LoadSoundClips(*e.audio);
+    return sm;
+}
+
+GameCanvas* BuildGameCanvas(platform::Engine& e) {
+    GameObject* root = e.CreateObject("GameCanvas");
+    auto* gc = root->AddComponent<GameCanvas>();
+    GameObject* canvas = ui::MakeCanvas(e, "FadeCanvas", 100);
+    canvas->transform.SetParent(&root->transform, false);
+    gc->canvas = canvas;
+    gc->back = ui::MakeImage(e, canvas, "Back", {0, 0}, {1920, 1080}, {0, 0, 0, 0});
+    platform::Image* box = ui::MakeImage(e, canvas, "Message", {0, 0}, {1000, 420},
+                                         {0.16f, 0.14f, 0.22f, 1});
+    gc->message = box->gameObject;
+    gc->txt_message = ui::MakeText(e, box->gameObject, "Text", {0, 50}, {900, 240}, "", 48);
+    platform::Button* close = ui::MakeButton(e, box->gameObject, "Close", {0, -140}, {300, 90},
+                                             kAmber, "OK");
+    close->onClick.AddListener([gc] { gc->CloseMessage(); });
+    gc->message->SetActive(false);
+    canvas->SetActive(false);
+    return gc;
+}
+
+void BuildLoadingScreen(platform::Engine& e) {
+    GameObject* canvas = ui::MakeCanvas(e, "LoaderCanvas", 0);
+    ui::MakeImage(e, canvas, "Background", {0, 0}, {1920, 1080}, kNight, "UI/Loader/Background");
+    ui::MakeText(e, canvas, "Title", {0, 180}, {1400, 200}, "BRAWLER", 140, kAmber);
+    auto* loader = canvas->AddComponent<ScreenLoader>();
+    loader->slider = ui::MakeBar(e, canvas, "LoadingBar", {0, -260}, {1100, 56},
+                                 {0.2f, 0.18f, 0.26f, 1}, kAmber);
+}
+
+}  // namespace
+
+void BuildLoaderScene(platform::Engine& e) {
+    GameObject* gmObject = e.CreateObject("GameManager");
+    auto* gm = gmObject->AddComponent<GameManager>();
+    BuildSoundManager(e);
+    gm->gameCanvas = BuildGameCanvas(e);
+    BuildLoadingScreen(e);
+}
+
+}  // namespace content

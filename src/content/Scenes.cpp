@@ -1,0 +1,29 @@
+#include "content/Scenes.h"
+
+#include "content/LoaderScene.h"
+#include "content/UiBuild.h"
+#include "core/PendingScene.h"
+
+namespace content {
+namespace {
+
+// A scene that waits for its own content: a dark screen with its name, and the entry rule.
+platform::SceneBuilder Pending(std::string name) {
+    return [name](platform::Engine& e) {
+        platform::GameObject* canvas = ui::MakeCanvas(e, name + "Canvas", 0);
+        canvas->AddComponent<PendingScene>();
+        ui::MakeImage(e, canvas, "Background", {0, 0}, {1920, 1080}, {0.1f, 0.1f, 0.14f, 1});
+        ui::MakeText(e, canvas, "Title", {0, 0}, {1600, 200}, name, 96);
+    };
+}
+
+}  // namespace
+
+void RegisterScenes(platform::Engine& engine, const GameSettings&) {
+    engine.RegisterScene("Loader", BuildLoaderScene);
+    for (const char* name : {"Intro", "Home", "Map", "Battle", "Cutscene_0", "Cutscene_1",
+                             "Cutscene_2", "Cutscene_3", "Cutscene_4", "Final", "Stage_1"})
+        engine.RegisterScene(name, Pending(name));
+}
+
+}  // namespace content

@@ -1,0 +1,78 @@
+#include "core/GameOperations.h"
+
+#include <charconv>
+#include <map>
+
+#include "core/GameManager.h"
+
+namespace GameOperations {
+namespace {
+
+using Table = std::map<std::string, Operation>;
+
+// An operation without arguments or answer.
+Operation Action(void (GameManager::*member)()) {
+    return [member](GameManager& gm, const std::vector<std::string>& args,
+                    std::string& error) -> std::optional<std::string> {
+        if (!args.empty()) {
+            error = "takes no arguments";
+            return std::nullopt;
+        }
+        (gm.*member)();
+        return "done";
+    };
+}
+
+std::optional<std::string> Transition(GameManager& gm, const std::vector<std::string>& args,
+                                      std::string& error) {
+    float time = 0;
+    const std::string& t = args.size() > 1 ? args[1] : "";
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), time);
+    if (args.size() != 3 || ec != std::errc{} || end != t.data() + t.size() ||
+        (args[2] != "true" && args[2] != "false")) {
+        error = "TransitionToScene NAME SECONDS true|false";
+        return std::nullopt;
+    }
+    gm.TransitionToScene(args[0], time, args[2] == "true");
+    return "done";
+}
+
+Table& Operations() {
+    static Table table = {
+        {"Init_vars", Action(&GameManager::Init_vars)},
+        {"Reset_vars", Action(&GameManager::Reset_vars)},
+        {"SaveData", Action(&GameManager::SaveData)},
+        {"LoadData", Action(&GameManager::LoadData)},
+        {"Reset_Data", Action(&GameManager::Reset_Data)},
+        {"GameplayStart", Action(&GameManager::GameplayStart)},
+        {"GameplayStop", Action(&GameManager::GameplayStop)},
+        {"TransitionToScene", Transition},
+    };
+    return table;
+}
+
+}  // namespace
+
+void Register(const std::string& name, Operation operation) {
+    Operations()[name] = std::move(operation);
+}
+
+std::optional<std::string> Call(GameManager& state, const std::string& name,
+                                const std::vector<std::string>& args, std::string& error) {
+    auto it = Operations().find(name);
+    if (it == Operations().end()) {
+        error = "no operation " + name;
+        return std::nullopt;
+    }
+    auto result = it->second(state, args, error);
+    if (!result) error = name + ": " + error;
+    return result;
+}
+
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (auto& [name, op] : Operations()) names.push_back(name);
+    return names;
+}
+
+}  // namespace GameOperations

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+
+// The settings the game's components read (statistics host, privacy page, advert key). The
+// program fills them from the settings file and its flags; built-in defaults let it run with none.
+struct GameSettings {
+    std::string statisticsHost;  // empty: statistics reports are skipped
+    std::string privacyUrl = "https://example.org/privacy";
+    std::string adAppKey = "local-test-key";
+};

@@ -1,0 +1,5 @@
+#include "core/PendingScene.h"
+
+#include "core/SceneEntry.h"
+
+void PendingScene::Awake() { RequireGameState(*this); }
