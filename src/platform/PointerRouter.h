@@ -1,9 +1,42 @@
 #pragma once
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
 
 namespace platform {
+
 class Engine;
+class GameObject;
+class Slider;
+
+// Sends pointer presses to what is under the pointer, once a frame (step 5).
+//
+// UI comes first: canvases front to back, and in each the frontmost raycast-target widget under
+// the pointer takes the press. Only when no widget does, the press goes into the world through
+// the main camera, to the frontmost touch area under it (see TouchArea::Key).
 class PointerRouter {
 public:
-    void Route(Engine&) {}
+    void Route(Engine& engine);
+
+    // Queues a press on the object for the next routing, as if the pointer had landed on it. The
+    // QA driver taps objects by name this way; an object that is inactive by then is skipped.
+    void Tap(GameObject* object);
+
+    // What a press on an object does: the nearest enabled button on it or above it is clicked
+    // (a button that is not interactable swallows the press); with no button, every enabled
+    // component of the object gets OnPointerDown.
+    static void Press(GameObject& object);
+
+private:
+    void DeliverTaps();
+    void RoutePress(Engine& engine);
+    void Drag(Engine& engine);
+    static GameObject* HitUi(const Engine& engine, Vec2 canvasPoint);
+    static GameObject* HitWorld(const Engine& engine, Vec2 screen, Vec2 screenSize);
+
+    std::vector<Ref<GameObject>> taps_;
+    Ref<Slider> dragged_;
 };
+
 }  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/Button.h"
+
+namespace platform {
+
+void Button::Click() {
+    if (interactable) onClick.Invoke();
+}
+
+}  // namespace platform

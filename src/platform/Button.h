@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/UiEvent.h"
+#include "platform/Widget.h"
+
+namespace platform {
+
+// A pressable control. Its look is an Image on the same object or below; a press on any raycast
+// target on or under the button's object reaches the button.
+class Button : public Widget {
+public:
+    bool interactable = true;
+    UiEvent<> onClick;
+
+    // Runs the click listeners, unless the button is not interactable.
+    void Click();
+};
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+#include "platform/Canvas.h"
+
+#include <algorithm>
+
+#include "platform/LiveList.h"
+#include "platform/Widget.h"
+
+namespace platform {
+namespace {
+// Where the reference area's top-left corner lands on the screen.
+Vec2 Margin(Vec2 screenSize) {
+    float scale = Canvas::Scale(screenSize);
+    return (screenSize - Canvas::kReferenceSize * scale) * 0.5f;
+}
+}  // namespace
+
+float Canvas::Scale(Vec2 screenSize) {
+    return std::min(screenSize.x / kReferenceSize.x, screenSize.y / kReferenceSize.y);
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen, Vec2 screenSize) {
+    float scale = Scale(screenSize);
+    if (scale <= 0) return {};
+    Vec2 p = (screen - Margin(screenSize)) * (1 / scale);
+    return {p.x - kReferenceSize.x * 0.5f, kReferenceSize.y * 0.5f - p.y};
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvas, Vec2 screenSize) {
+    Vec2 p{canvas.x + kReferenceSize.x * 0.5f, kReferenceSize.y * 0.5f - canvas.y};
+    return p * Scale(screenSize) + Margin(screenSize);
+}
+
+std::vector<Canvas*> Canvas::DrawOrder(const Engine& engine) {
+    std::vector<Canvas*> canvases = LiveList<Canvas>::In(engine);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return canvases;
+}
+
+std::vector<Widget*> Canvas::Widgets() const {
+    std::vector<Widget*> widgets = gameObject->GetComponentsInChildren<Widget>();
+    std::erase_if(widgets, [](const Widget* w) { return !w->IsActiveAndEnabled(); });
+    return widgets;
+}
+
+Widget* Canvas::Hit(Vec2 canvasPoint) const {
+    std::vector<Widget*> widgets = Widgets();
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+        if ((*it)->raycastTarget && (*it)->CanvasRect().Contains(canvasPoint)) return *it;
+    return nullptr;
+}
+
+void Canvas::OnEnable() {
+    LiveList<Canvas>::Add(this);
+}
+void Canvas::OnDisable() {
+    LiveList<Canvas>::Remove(this);
+}
+
+}  // namespace platform

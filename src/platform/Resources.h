@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/Sprite.h"
+
+namespace platform {
+
+// Turns a resource path into a sprite; the window front end plugs in one that reads image files.
+class SpriteLoader {
+public:
+    virtual ~SpriteLoader() = default;
+    // Null when there is nothing at the path.
+    virtual std::unique_ptr<Sprite> Load(const std::string& path) = 0;
+};
+
+// Sprites by resource path, loaded once and kept for the whole run.
+class Resources {
+public:
+    // The sprite at the path, or null (logged once per path) when the loader has none.
+    static Sprite* LoadSprite(const std::string& path);
+    // Null puts back the headless loader, whose sprite for any path is a one-unit placeholder
+    // carrying that path. Sprites already loaded stay valid; paths found missing are asked again.
+    static void SetSpriteLoader(std::unique_ptr<SpriteLoader> loader);
+};
+
+}  // namespace platform

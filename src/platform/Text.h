@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/Widget.h"
+
+namespace platform {
+
+enum class TextAlignment { Left, Center, Right };
+
+// A label. It takes no presses by default, so a label on a button or over the play field never
+// steals a tap from what is under it.
+class Text : public Widget {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;  // UTF-8
+    float fontSize = 36;
+    Color color;
+    TextAlignment alignment = TextAlignment::Center;
+};
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/SortKey.h"
+
+namespace platform {
+
+// A box in world units that takes pointer presses for its object. Its size is scaled by the
+// object's scale; its centre is the object's position plus the offset.
+class TouchArea : public Component {
+public:
+    Vec2 size{1, 1};
+    Vec2 offset;
+
+    bool Contains(Vec2 world) const;
+    // Overlapping areas go to the one drawn in front: the sort key of the object's renderer (or
+    // of its sorting groups, or the Default layer at order 0 when it draws nothing), and among
+    // equal keys the area made later.
+    SortKey Key() const;
+    uint64_t Serial() const { return serial_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    uint64_t serial_ = SortKey::NextSerial();
+};
+
+}  // namespace platform
