@@ -22,6 +22,8 @@ public:
     // a call made during Update never runs in that same frame.
     void RunDue(double now, uint64_t epoch);
     size_t Count() const { return calls_.size(); }
+    // Forgets the calls of owners that are gone.
+    void DropOrphans() { Compact(); }
 
 private:
     struct Call {

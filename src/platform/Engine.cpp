@@ -31,8 +31,7 @@ Engine::Engine()
 
 Engine::~Engine() {
     // Tear the world down while the subsystems the components talk to still exist.
-    std::vector<GameObject*> roots = Roots();
-    for (GameObject* root : roots) DestroyNow(root);
+    DestroyNow(Roots());
     objects_.clear();
     if (current == this) current = nullptr;
 }
@@ -77,8 +76,10 @@ void Engine::ApplySceneLoad() {
     if (pendingScene_.empty()) return;
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
+    std::vector<GameObject*> leaving;
     for (GameObject* root : Roots())
-        if (!root->persistent_) DestroyNow(root);
+        if (!root->persistent_) leaving.push_back(root);
+    DestroyNow(leaving);
     activeScene_ = name;
     BeginBuild();
     scenes_.at(name)(*this);
@@ -248,11 +249,13 @@ void Engine::DestroyPending() {
     while (!destroyQueue_.empty()) {
         std::vector<GameObject*> batch;
         batch.swap(destroyQueue_);
-        for (GameObject* object : batch) {
-            bool stillThere = std::any_of(objects_.begin(), objects_.end(),
-                                          [object](auto& o) { return o.get() == object; });
-            if (stillThere) DestroyNow(object);
-        }
+        // A queued object may sit inside another queued subtree; only the outermost go in.
+        std::erase_if(batch, [&batch](GameObject* o) {
+            for (Transform* t = o->transform.Parent(); t; t = t->Parent())
+                if (std::find(batch.begin(), batch.end(), t->gameObject) != batch.end()) return true;
+            return false;
+        });
+        DestroyNow(batch);
     }
     routines.Sweep();
     tweens->Sweep();
@@ -263,12 +266,17 @@ void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) c
     for (Transform* child : object->transform.Children()) CollectSubtree(child->gameObject, out);
 }
 
-void Engine::DestroyNow(GameObject* object) {
+void Engine::DestroyNow(GameObject* object) { DestroyNow(std::vector<GameObject*>{object}); }
+
+// Destroys whole subtrees in one pass, so tearing down a scene stays linear in its size. Routines
+// and delayed calls of the destroyed components are dropped by the sweeps once their owners read
+// null.
+void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> doomed;
-    CollectSubtree(object, doomed);
-    object->transform.SetParent(nullptr, false);
+    for (GameObject* root : roots) CollectSubtree(root, doomed);
+    for (GameObject* o : doomed) o->destroyPending_ = o->doomed_ = true;
+    for (GameObject* root : roots) root->transform.SetParent(nullptr, false);
     for (GameObject* o : doomed) {
-        o->destroyPending_ = true;
         for (auto& c : o->components_) {
             Component* comp = c.get();
             if (comp->live_) {
@@ -276,24 +284,17 @@ void Engine::DestroyNow(GameObject* object) {
                 comp->OnDisable();
             }
             if (comp->awoken_) comp->OnDestroy();
-            routines.StopAll(comp);
-            delayedCalls.CancelAll(comp);
         }
     }
-    for (GameObject* o : doomed)
-        for (auto& c : o->components_) {
-            std::erase(components_, c.get());
-            std::erase(unstarted_, c.get());
-        }
-    std::erase_if(building_, [&](GameObject* o) {
-        return std::find(doomed.begin(), doomed.end(), o) != doomed.end();
-    });
+    auto gone = [](Component* c) { return c->gameObject->doomed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(unstarted_, gone);
+    std::erase_if(building_, [](GameObject* o) { return o->doomed_; });
     // Children are detached first so that no transform points at a freed parent.
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-        GameObject* o = *it;
-        o->transform.SetParent(nullptr, false);
-        std::erase_if(objects_, [o](auto& owned) { return owned.get() == o; });
-    }
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) (*it)->transform.SetParent(nullptr, false);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->doomed_; });
+    routines.Sweep();
+    delayedCalls.DropOrphans();
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {

@@ -100,6 +100,7 @@ private:
     void AdvanceAnimators();
     void DestroyPending();
     void DestroyNow(GameObject* object);
+    void DestroyNow(const std::vector<GameObject*>& roots);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -97,6 +97,7 @@ private:
     bool inWorld_ = false;
     bool destroyPending_ = false;
     bool persistent_ = false;
+    bool doomed_ = false;  // being freed in this destruction pass
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -15,11 +15,12 @@ public:
     };
     static uint32_t Acquire(void* target);
     static void Release(uint32_t index);
-    static const Slot& At(uint32_t index) { return Table()[index]; }
+    // Every handle dereference reads the table, so it stays inline.
+    static const Slot& At(uint32_t index) { return table_[index]; }
 
 private:
-    static std::vector<Slot>& Table();
-    static std::vector<uint32_t>& FreeList();
+    inline static std::vector<Slot> table_;
+    inline static std::vector<uint32_t> freeList_;
 };
 
 // The base of everything a handle can point at.
