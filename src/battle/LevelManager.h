@@ -1,0 +1,85 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Template.h"
+
+class GameManager;
+class UIManager;
+class PlayerController;
+class CatController;
+class CameraController;
+class BackGround;
+class PauseScreen;
+class MyDataBase;
+
+// The controller of the battle scene: builds the level from its table row, spawns the enemies,
+// updates them every frame, notices the won level and leaves for the next scene.
+class LevelManager : public platform::Component {
+public:
+    GameManager* GM = nullptr;
+    UIManager* uiManager = nullptr;
+    PlayerController* player = nullptr;
+    CatController* cat = nullptr;
+    CameraController* cameraController = nullptr;
+    BackGround* backGround = nullptr;
+    PauseScreen* pauseScreen = nullptr;
+    platform::ParticleEffect* grenadeFx = nullptr;
+    std::vector<platform::Template> enemyTemplates;  // 28 entries, 7 per location
+    platform::Template numDamagTemplate;
+    platform::Template numCritTemplate;
+    platform::Template boxTemplate;
+    platform::Template caseTemplate;
+
+    std::string state = "Start";
+    int level_id = 0;
+    int curLocation = 0;
+    int deltaID = 0;
+    bool isBoss = false;
+    bool isPauseAvaliable = false;
+    bool isSpeedAvailable = true;
+    bool isMovie = false;
+    std::vector<int> levelArr;
+    int curEn = 0;
+    int maxEn = 0;
+    int curKill = 0;
+    int totalKill = 0;
+    float posX = 15;
+    float groupCount = 0;
+    int minGroup = 0;
+    int maxGroup = 0;
+    float curWave = 0;
+    float countOfWaves = 1;
+    int curLine = 0;
+
+    void Awake() override;  // no game state: back to the loader
+    void Start() override;
+    void Update() override;
+
+    void Pause();
+    void DelayExitToHome(float t);
+    void ExitToHome();
+    void DelayNextLevel(float t);
+    void NextLevel();
+    void ShowLevelComplete();
+    void SendStatistic();
+    void KillEnemy(platform::Vec3 position, float ground, const std::string& lay);
+    void CreateBox(platform::Vec3 position, float ground, const std::string& lay, int type);
+    void NumDamag(platform::Vec3 position, float ground, const std::string& lay, int num,
+                  bool isRight);
+    void NumCrit(platform::Vec3 position, float ground, const std::string& lay, int num,
+                 bool isRight);
+    void GrenadeEffect(platform::Vec3 position);
+    void GenerationLevel();
+    void InitWave();
+    void InitBoss();
+
+private:
+    platform::Routine RunOut();
+    platform::Routine CreateWave();
+    void WinLevel();
+    bool ready_ = false;  // the game state existed when the scene was made
+};

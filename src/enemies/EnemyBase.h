@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+
+#include "platform/Animator.h"
+#include "platform/Component.h"
+#include "platform/Template.h"
+
+class GameManager;
+class EnHp;
+
+// The common behaviour of every enemy and boss: stats, lane, activation, attack rhythm, damage,
+// knock-back, burning, death with its reward and debris, and removal. The virtual operations are
+// the ones the enemy kinds and bosses override, in slot order.
+class EnemyBase : public platform::Component {
+public:
+    GameManager* GM = nullptr;
+    bool isFree = false;
+    bool isActive = false;
+    EnHp* hpLine = nullptr;
+    float maxHp = 0;
+    float curHp = 0;
+    int id = 0;
+    std::string type;
+    float attackDistance = 5;
+    float curSpeed = 0;
+    float attackTime = 0;
+    float attackDelay = 0;
+    platform::Animator* animator = nullptr;
+    int power = 0;
+    float punch = 0.5f;
+    std::string layName;
+    int curNum = 0;
+    std::string state;
+    int green = 30;
+    int ActivationSound = 27;
+    int AttackSound = 36;
+    platform::GameObject* fx_point = nullptr;
+    platform::GameObject* front_point = nullptr;
+    platform::GameObject* head_point = nullptr;
+    platform::Template clawsTemplate;
+    platform::Template flameTemplate;
+    platform::Template headTemplate;
+    platform::Template boneTemplate1;
+    platform::Template boneTemplate2;
+    int curLine = 0;
+
+    void Awake() override;  // binds the animation events EndAnimation and Attack
+    void FixedUpdate() override;
+
+    virtual void Init(int _curLine, int _curNum);
+    virtual void UpdateData();
+    virtual void Death();
+    virtual void Damage(int n, float punch, bool isCrit);
+    virtual void Damage_Melee(int n, float punch, bool isCrit);
+    virtual void Damage_Paw(int n, float punch, bool isCrit);
+    virtual void Damage_Gun(int n, float punch, bool isCrit);
+    virtual void Damage_Exposion(int n);
+    virtual void Attack();
+    virtual void EndAnimation();
+    virtual void ChangeState(const std::string& newState);
+    virtual platform::Routine Activation();
+    virtual void Head();
+    virtual void SoundDie();
+    virtual void Flame(int _power);
+
+    void Free();
+    void DamageInfo(int n, bool isCrit);
+    void Hit_fx();
+    void Deth_fx();
+    platform::Routine Damage_Flame();
+    void Stop();
+    bool IsBurning() const { return isFlame; }
+
+private:
+    void CreateMoney();
+    bool isFlame = false;
+    int flamePower = 0;
+};

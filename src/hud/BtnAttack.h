@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "hud/SuperAttackName.h"
+#include "platform/Component.h"
+#include "platform/Image.h"
+
+class GameManager;
+
+// One special-attack button: ready, ordered (tapped, empty), reloading, or blocked for the battle.
+class BtnAttack : public platform::Component {
+public:
+    GameManager* GM = nullptr;
+    SuperAttackName attackName = SuperAttackName::Leg;
+    platform::Image* iconOn = nullptr;  // fill fraction shows readiness
+    float curTime = 0;
+    float maxTime = 5;
+    bool isAvaliable = true;
+    platform::GameObject* key = nullptr;  // the keyboard-hint badge
+
+    void Awake() override;  // binds the tap to Action
+    void Init();
+    void Action();
+    void StartReload();
+    void Block();
+    void Reload();
+    // "ready", "ordered", "reloading" or "blocked", for the QA driver.
+    std::string Describe() const;
+
+private:
+    platform::Routine MyTimer();
+    bool blocked_ = false;
+};
