@@ -176,6 +176,7 @@ void Engine::EnterWorld(GameObject* object) {
 }
 
 GameObject* Engine::Instantiate(const Template& recipe, Vec3 position, GameObject* parent) {
+    if (!recipe) return nullptr;  // a template slot the content left empty makes nothing
     BeginBuild();
     GameObject* root = recipe.build(*this);
     if (root) {
@@ -187,6 +188,7 @@ GameObject* Engine::Instantiate(const Template& recipe, Vec3 position, GameObjec
 }
 
 GameObject* Engine::Instantiate(const Template& recipe, GameObject* parent) {
+    if (!recipe) return nullptr;
     BeginBuild();
     GameObject* root = recipe.build(*this);
     if (root && parent) root->transform.SetParent(&parent->transform, false);

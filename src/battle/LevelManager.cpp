@@ -1,0 +1,279 @@
+#include "battle/LevelManager.h"
+
+#include "audio/SoundManager.h"
+#include "battle/BackGround.h"
+#include "battle/CameraController.h"
+#include "battle/LevelData.h"
+#include "core/GameManager.h"
+#include "core/MyDataBase.h"
+#include "core/SceneEntry.h"
+#include "effects/GravityObject.h"
+#include "effects/NumPop.h"
+#include "enemies/EnemyBase.h"
+#include "fighters/CatController.h"
+#include "fighters/PlayerController.h"
+#include "hud/PauseScreen.h"
+#include "hud/SpeedBtn.h"
+#include "hud/StageClear.h"
+#include "hud/UIManager.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+
+using platform::EndOfFrame;
+using platform::Random;
+using platform::Routine;
+using platform::Vec3;
+using platform::WaitSeconds;
+
+void LevelManager::Awake() { ready_ = RequireGameState(*this); }
+
+void LevelManager::Start() {
+    if (!ready_) return;
+    GM = GameManager::instance;
+    GM->LM = this;
+    GM->camPosX = 0;
+    GM->enPos = 100;
+    GM->GameplayStart();
+    platform::Time::SetTimeScale(1);
+    level_id = GM->curLevel + GM->curStage * 5;
+    curLocation = battle::LocationOfStage(GM->curStage);
+    if (backGround) backGround->Init(curLocation);
+    state = "Start";
+    if (player) player->Init();
+    if (cat) {
+        cat->Init();
+        cat->gameObject->SetActive(GM->isCat == 1);
+    }
+    if (GM->SM) GM->SM->InitLevel();
+    if (uiManager) uiManager->Init();
+    if (cameraController) cameraController->Init();
+    StartRoutine("RunOut", RunOut());
+    GenerationLevel();
+}
+
+// The hero walks in from the left; the fight starts once he is on screen.
+Routine LevelManager::RunOut() {
+    for (;;) {
+        co_await EndOfFrame{};
+        if (player && player->transform().Position().x + 3 > 0) break;
+    }
+    if (cameraController) cameraController->isFollow = true;
+    isPauseAvaliable = true;
+    state = "Battle";
+}
+
+void LevelManager::GenerationLevel() {
+    isBoss = false;
+    GM->enemyArr.clear();
+    curEn = maxEn = 0;
+    deltaID = battle::DeltaIDOfStage(GM->curStage);
+    const std::vector<int32_t>& row = battle::enData.at(level_id);
+    if (battle::IsBossRow(row)) {
+        InitBoss();
+        return;
+    }
+    groupCount = 0;
+    minGroup = row[6];
+    maxGroup = row[7];
+    std::vector<int> pending;
+    for (int k = 0; k <= 5; ++k) {
+        maxEn += row[k];
+        pending.insert(pending.end(), row[k], k);
+    }
+    curKill = 0;
+    totalKill = maxEn;
+    levelArr.clear();
+    while (!pending.empty()) {
+        int index = Random::Range(0, static_cast<int>(pending.size()));
+        levelArr.push_back(pending[index]);
+        pending.erase(pending.begin() + index);
+    }
+    countOfWaves = 1;
+    posX = 15;
+    curWave = 0;
+    InitWave();
+}
+
+void LevelManager::InitWave() {
+    if (curWave >= countOfWaves) return;
+    curWave += 1;
+    curEn = 0;
+    StartRoutine("CreateWave", CreateWave());
+}
+
+// One enemy now and one every 0.2 s: groups start 6-8 units on, their members 0.2-4 apart.
+Routine LevelManager::CreateWave() {
+    while (curEn < maxEn) {
+        float gap;
+        if (groupCount == 0) {
+            groupCount = static_cast<float>(Random::Range(minGroup, maxGroup + 1));
+            gap = Random::Range(6.0f, 8.0f);
+        } else {
+            gap = Random::Range(0.2f, 4.0f);
+        }
+        posX += gap;
+        curLine = battle::lineArr2[Random::Range(0, 32)];
+        if (!levelArr.empty()) {
+            int kind = levelArr.front();
+            size_t entry = static_cast<size_t>(deltaID + kind);
+            if (entry < enemyTemplates.size()) {
+                platform::GameObject* made = GetEngine().Instantiate(
+                    enemyTemplates[entry], Vec3{posX, battle::LaneHeight(curLine), 20});
+                if (auto* enemy = made ? made->GetComponent<EnemyBase>() : nullptr)
+                    enemy->Init(curLine, curEn);
+            }
+            levelArr.erase(levelArr.begin());
+        }
+        groupCount -= 1;
+        curEn += 1;
+        co_await WaitSeconds{0.2f};
+    }
+}
+
+void LevelManager::InitBoss() {
+    isBoss = true;
+    if (uiManager) uiManager->Init_To_Boss();
+    const battle::BossPlacement& boss = battle::bossPlacement.at(curLocation);
+    if (static_cast<size_t>(boss.templateEntry) >= enemyTemplates.size()) return;
+    platform::GameObject* made =
+        GetEngine().Instantiate(enemyTemplates[boss.templateEntry], boss.spawnPosition);
+    if (auto* enemy = made ? made->GetComponent<EnemyBase>() : nullptr)
+        enemy->Init(boss.lane, boss.sortingOrder);
+}
+
+void LevelManager::Update() {
+    if (!GM) return;
+    GM->enPos = 100000;
+    int n = static_cast<int>(GM->enemyArr.size());
+    // From the end: an enemy may free itself, and so leave the list, while it is updated.
+    for (int i = n - 1; i >= 0; --i)
+        if (i < static_cast<int>(GM->enemyArr.size())) GM->enemyArr[i]->UpdateData();
+    bool heroDown = player && player->isDie;
+    if (n == 0 && state == "Battle" && !heroDown && !isMovie && level_id <= 98) WinLevel();
+}
+
+void LevelManager::WinLevel() {
+    if (cameraController) cameraController->isFollow = false;
+    platform::Time::SetTimeScale(1);
+    isSpeedAvailable = false;
+    state = "Next";
+    GM->curLevel += 1;
+    level_id = GM->curStage * 5 + GM->curLevel;
+    if (GM->maxLevel < level_id) GM->maxLevel = level_id;
+    if (GM->curLevel != 5) {
+        DelayNextLevel(2);
+        return;
+    }
+    ShowLevelComplete();
+    GM->curStage += 1;
+    SendStatistic();
+    DelayExitToHome(5.5f);
+}
+
+void LevelManager::Pause() {
+    if (!isPauseAvaliable) return;
+    if (uiManager && uiManager->speedBtn) uiManager->speedBtn->ResetSpeed();
+    if (pauseScreen) pauseScreen->Open();
+}
+
+void LevelManager::DelayExitToHome(float t) { Invoke("ExitToHome", [this] { ExitToHome(); }, t); }
+
+void LevelManager::ExitToHome() {
+    platform::Time::SetTimeScale(1);
+    GM->TransitionToScene("Home", 0.2f, true);
+    isPauseAvaliable = false;
+}
+
+void LevelManager::DelayNextLevel(float t) { Invoke("NextLevel", [this] { NextLevel(); }, t); }
+
+void LevelManager::NextLevel() {
+    GM->GameplayStop();
+    if (level_id == 3 && GM->isCat == 0)
+        GM->TransitionToScene("Cutscene_0", 0.2f, true);
+    else if (level_id == 9 && GM->isPistol == 0)
+        GM->TransitionToScene("Cutscene_1", 0.2f, true);
+    else
+        GM->TransitionToScene("Battle", 0.2f, false);
+}
+
+void LevelManager::ShowLevelComplete() {
+    if (GM->SM) GM->SM->PlayMusic(28, false);
+    if (uiManager && uiManager->stageClear) uiManager->stageClear->Play(GM->curStage + 1);
+}
+
+void LevelManager::SendStatistic() {
+    if (MyDataBase::instance) MyDataBase::instance->CompleteStage(GM->curStage);
+}
+
+namespace {
+bool AllEmpty(const std::vector<int>& cells) {
+    for (size_t i = 0; i < cells.size() && i < 20; ++i)
+        if (cells[i] != 0) return false;
+    return true;
+}
+}  // namespace
+
+void LevelManager::KillEnemy(Vec3 position, float ground, const std::string& lay) {
+    curKill += 1;
+    if (uiManager && totalKill > 0)
+        uiManager->UpdateProgress(static_cast<float>(curKill) / static_cast<float>(totalKill));
+    if (GM->curStage == 0) {
+        if (level_id == 0 && AllEmpty(GM->bodyArr)) CreateBox(position, ground, lay, 2);
+        if (level_id == 1 && AllEmpty(GM->weaponArr)) CreateBox(position, ground, lay, 1);
+        if (level_id == 2 && AllEmpty(GM->headArr)) CreateBox(position, ground, lay, 0);
+        return;
+    }
+    if (GM->curStage >= 2 && GM->isCase == 0) {
+        GM->numCase += 1;
+        if (GM->numCase >= 30) {
+            GM->isCase = 1;
+            if (platform::GameObject* safe = GetEngine().Instantiate(caseTemplate, position))
+                if (auto* fall = safe->GetComponent<GravityObject>()) fall->Init(ground, lay, true);
+            return;
+        }
+    }
+    if (Random::Range(0, 100) >= 78) CreateBox(position, ground, lay, -1);
+}
+
+void LevelManager::CreateBox(Vec3 position, float ground, const std::string& lay, int type) {
+    if (platform::GameObject* box = GetEngine().Instantiate(boxTemplate, position))
+        if (auto* fall = box->GetComponent<GravityObject>()) fall->Init(ground, lay, true);
+    if (type == -1) type = GM->DrawItemKind();
+    std::vector<int>* cells = type == 0   ? &GM->headArr
+                              : type == 1 ? &GM->weaponArr
+                              : type == 2 ? &GM->bodyArr
+                                          : nullptr;
+    if (!cells) return;
+    for (int& cell : *cells)
+        if (cell == 0) {
+            cell = -1;
+            return;
+        }
+}
+
+namespace {
+void ThrowNumber(platform::Engine& engine, const platform::Template& recipe, Vec3 position,
+                 float ground, const std::string& lay, int num, bool isRight) {
+    platform::GameObject* made = engine.Instantiate(recipe, position);
+    if (!made) return;
+    if (auto* fall = made->GetComponent<GravityObject>()) fall->Init(ground, lay, isRight);
+    if (auto* pop = made->GetComponentInChildren<NumPop>(true)) pop->Init(num);
+}
+}  // namespace
+
+void LevelManager::NumDamag(Vec3 position, float ground, const std::string& lay, int num,
+                            bool isRight) {
+    ThrowNumber(GetEngine(), numDamagTemplate, position, ground, lay, num, isRight);
+}
+
+void LevelManager::NumCrit(Vec3 position, float ground, const std::string& lay, int num,
+                           bool isRight) {
+    ThrowNumber(GetEngine(), numCritTemplate, position, ground, lay, num, isRight);
+}
+
+void LevelManager::GrenadeEffect(Vec3 position) {
+    if (!grenadeFx) return;
+    grenadeFx->MoveTo(position);
+    grenadeFx->Play();
+}
