@@ -102,6 +102,8 @@ std::string Inspect(GameObject& object) {
         out += " value=" + Number(slider->Value());
     if (auto* animator = object.GetComponent<platform::Animator>())
         out += " state=" + animator->CurrentState();
+    for (auto& c : object.Components())
+        if (std::string own = c->Describe(); !own.empty()) out += " " + own;
     return out;
 }
 

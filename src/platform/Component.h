@@ -28,6 +28,8 @@ public:
     virtual void OnDestroy() {}
     // A press on this object's touch area (world) or on its widget (UI).
     virtual void OnPointerDown() {}
+    // A short readout of the component's own state for the QA driver's inspect; empty for none.
+    virtual std::string Describe() const { return ""; }
 
     Transform& transform() const;
     Engine& GetEngine() const;
