@@ -5,12 +5,15 @@
 #include <sstream>
 
 #include "app/QaDriver.h"
+#include "app/Screenshot.h"
 
 namespace {
 constexpr long kDefaultFrames = 600;  // ten seconds: through the loader into the first scene
 }
 
 int RunHeadless(GameSession& session, const CommandLine& line) {
+    std::optional<Screenshot> shot;
+    if (!line.screenshot.empty()) shot.emplace(line.screenshot, line.screenshotAt).Attach(session);
     std::vector<std::string> script;
     if (!line.scriptFile.empty()) {
         std::ifstream in(line.scriptFile);
@@ -29,8 +32,9 @@ int RunHeadless(GameSession& session, const CommandLine& line) {
         int status = driver.Run(script);
         if (status == QaDriver::kOk && line.frames)
             for (long i = 0; i < *line.frames; ++i) session.Step();
-        return status;
+        return status == QaDriver::kOk && shot ? shot->Finish(session) : status;
     }
+    if (shot) return shot->Finish(session);
     long frames = line.frames.value_or(kDefaultFrames);
     for (long i = 0; i < frames; ++i) session.Step();
     std::cout << "headless: ran " << frames << " frames, scene "

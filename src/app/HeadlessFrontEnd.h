@@ -3,5 +3,6 @@
 #include "app/GameSession.h"
 
 // Runs the game without a window at exactly 1/60 s per frame: a QA script, a number of frames,
-// or a short default run. Returns the process exit status.
+// or a short default run; with --screenshot, until the shot is taken. Returns the process exit
+// status.
 int RunHeadless(GameSession& session, const CommandLine& line);

@@ -1,0 +1,95 @@
+#include "platform/sdl/SdlParticles.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "platform/sdl/SdlColor.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kDotSize = 32;
+
+// A repeatable 0..1 number for particle `i` of cycle `c`, so every frame agrees on its path.
+float Hash01(int i, int c, uint32_t salt) {
+    uint32_t h = static_cast<uint32_t>(i) * 0x9E3779B1u ^ static_cast<uint32_t>(c) * 0x85EBCA77u;
+    h ^= salt;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return (h & 0xFFFFFF) / float(0x1000000);
+}
+
+SDL_Texture* MakeDot(SDL_Renderer* renderer) {
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < kDotSize; ++y)
+        for (int x = 0; x < kDotSize; ++x) {
+            float dx = (x + 0.5f) / kDotSize * 2 - 1, dy = (y + 0.5f) / kDotSize * 2 - 1;
+            float edge = Clamp01(1 - std::sqrt(dx * dx + dy * dy));
+            auto* px = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            px[0] = px[1] = px[2] = 255;
+            px[3] = Byte(std::min(1.0f, edge * 2.5f));
+        }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
+SdlParticles::SdlParticles(SDL_Renderer* renderer) : renderer_(renderer), dot_(MakeDot(renderer)) {}
+
+SdlParticles::~SdlParticles() {
+    if (dot_) SDL_DestroyTexture(dot_);
+}
+
+void SdlParticles::Draw(const ParticleEffect& effect, const Camera& camera, Vec2 screen) {
+    const ParticleEmission& e = effect.emission;
+    if (e.count <= 0 || e.lifetime <= 0 || !dot_) return;
+    vertices_.clear();
+    indices_.clear();
+    float time = effect.PlayTime();
+    int last = effect.loop && effect.duration > 0 ? static_cast<int>(time / effect.duration) : 0;
+    for (int cycle = last; cycle >= 0; --cycle) {
+        float age = time - cycle * (effect.loop ? effect.duration : 0);
+        if (age >= e.lifetime) break;
+        AddCycle(effect, cycle, age, camera, screen);
+    }
+    if (!indices_.empty())
+        SDL_RenderGeometry(renderer_, dot_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void SdlParticles::AddCycle(const ParticleEffect& effect, int cycle, float age,
+                            const Camera& camera, Vec2 screen) {
+    const ParticleEmission& e = effect.emission;
+    float life = age / e.lifetime;
+    float travel = e.speed * age * (1 - 0.45f * life);  // eases out
+    float pixelsPerUnit = screen.y / camera.ViewSize(screen).y;
+    Vec2 origin = effect.transform().Position().xy();
+    for (int i = 0; i < e.count; ++i) {
+        float angle = 2 * std::numbers::pi_v<float> * (i + Hash01(i, cycle, 1)) / e.count;
+        float reach = travel * (0.55f + 0.45f * Hash01(i, cycle, 2));
+        Vec2 world = origin + Vec2{std::cos(angle), std::sin(angle)} * reach;
+        Vec2 at = camera.WorldToScreen(world, screen);
+        float radius = 0.5f * e.size * (1 - 0.5f * life) * pixelsPerUnit;
+        Color c = e.color;
+        c.a *= (1 - life) * (1 - life);
+        AddDot({at.x, at.y}, radius, ToSdl(c));
+    }
+}
+
+void SdlParticles::AddDot(SDL_FPoint centre, float radius, SDL_Color color) {
+    int base = static_cast<int>(vertices_.size());
+    for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}})
+        vertices_.push_back({{centre.x + (u * 2 - 1) * radius, centre.y + (v * 2 - 1) * radius},
+                             color,
+                             {u, v}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+}
+
+}  // namespace platform::sdl

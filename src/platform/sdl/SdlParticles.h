@@ -1,0 +1,32 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/ParticleEffect.h"
+
+namespace platform::sdl {
+
+// Draws a particle effect from its emission values and play time alone: each cycle's particles
+// fly out from the effect's position on fixed directions, slowing, shrinking and fading.
+class SdlParticles {
+public:
+    explicit SdlParticles(SDL_Renderer* renderer);
+    ~SdlParticles();
+    SdlParticles(const SdlParticles&) = delete;
+    SdlParticles& operator=(const SdlParticles&) = delete;
+
+    void Draw(const ParticleEffect& effect, const Camera& camera, Vec2 screen);
+
+private:
+    void AddCycle(const ParticleEffect& effect, int cycle, float age, const Camera& camera,
+                  Vec2 screen);
+    void AddDot(SDL_FPoint centre, float radius, SDL_Color color);
+    SDL_Renderer* renderer_;
+    SDL_Texture* dot_ = nullptr;  // a soft round spot
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,69 @@
+#include "platform/sdl/SdlSprites.h"
+
+#include <cmath>
+
+#include "platform/sdl/SdlColor.h"
+
+namespace platform::sdl {
+
+// The sprite's unrotated rectangle on screen and what turns and mirrors it.
+struct SdlSprites::Quad {
+    SDL_Texture* texture;
+    int texW, texH;
+    SDL_FPoint pivot;  // screen position of the sprite's pivot
+    float left, top, width, height;
+    double angle;  // clockwise on screen
+    bool flipX, flipY;
+};
+
+namespace {
+float Wrap(float v) {
+    return v - std::floor(v);
+}
+}  // namespace
+
+void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen) {
+    SDL_Texture* texture = textures_.Of(r.sprite);
+    if (!texture) return;
+    const Transform& t = r.transform();
+    Vec3 scale = t.LossyScale();
+    Vec2 size = r.Size();
+    Vec2 view = camera.ViewSize(screen);
+    Vec2 perUnit{screen.x / view.x, screen.y / view.y};
+    Vec2 at = camera.WorldToScreen(t.Position().xy(), screen);
+    Quad q{texture, 0, 0, {at.x, at.y}, 0, 0,
+           std::fabs(size.x * scale.x) * perUnit.x, std::fabs(size.y * scale.y) * perUnit.y,
+           -t.Rotation(), r.flipX != (scale.x < 0), r.flipY != (scale.y < 0)};
+    SDL_QueryTexture(texture, nullptr, nullptr, &q.texW, &q.texH);
+    Vec2 pivot = r.sprite->pivot;
+    q.left = at.x - (q.flipX ? 1 - pivot.x : pivot.x) * q.width;
+    q.top = at.y - (q.flipY ? pivot.y : 1 - pivot.y) * q.height;
+    SDL_SetTextureColorMod(texture, Byte(r.color.r), Byte(r.color.g), Byte(r.color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(r.color.a));
+    // s runs left to right and t bottom to top in the sprite's own frame; the texture is read at
+    // (s + offset) wrapped, so an offset splits the quad where the texture wraps.
+    float fx = Wrap(r.textureOffset.x), fy = Wrap(r.textureOffset.y);
+    DrawPiece(q, 0, 1 - fx, 0, 1 - fy, {fx, fy});
+    if (fx > 0) DrawPiece(q, 1 - fx, 1, 0, 1 - fy, {0, fy});
+    if (fy > 0) DrawPiece(q, 0, 1 - fx, 1 - fy, 1, {fx, 0});
+    if (fx > 0 && fy > 0) DrawPiece(q, 1 - fx, 1, 1 - fy, 1, {0, 0});
+}
+
+// One piece: sprite-frame ranges [s0,s1] x [t0,t1], read from the texture at texStart (u, v up).
+void SdlSprites::DrawPiece(const Quad& q, float s0, float s1, float t0, float t1, Vec2 texStart) {
+    float pw = s1 - s0, ph = t1 - t0;
+    if (pw <= 0 || ph <= 0) return;
+    SDL_Rect src{static_cast<int>(std::lround(texStart.x * q.texW)),
+                 static_cast<int>(std::lround((1 - texStart.y - ph) * q.texH)),
+                 std::max(1, static_cast<int>(std::lround(pw * q.texW))),
+                 std::max(1, static_cast<int>(std::lround(ph * q.texH)))};
+    float u0 = q.flipX ? 1 - s1 : s0;   // where the piece lands, from the quad's left
+    float d0 = q.flipY ? t0 : 1 - t1;   // and from its top
+    SDL_FRect dst{q.left + u0 * q.width, q.top + d0 * q.height, pw * q.width, ph * q.height};
+    SDL_FPoint centre{q.pivot.x - dst.x, q.pivot.y - dst.y};
+    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, q.angle, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,97 @@
+#include "platform/sdl/SdlTextCache.h"
+
+#include "platform/Log.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+TTF_Font* Open(const char* path) {
+    TTF_Font* font = TTF_OpenFont(path, 32);
+    if (!font) Log::Line(std::string("Font not found: ") + path);
+    return font;
+}
+
+std::string KeyOf(const std::string& text, const SdlTextCache::Style& s) {
+    std::string key = text;
+    key += '\0';
+    for (int v : {s.pixelSize, int{s.bold}, int{s.color.r}, int{s.color.g}, int{s.color.b},
+                  s.wrapWidth, static_cast<int>(s.alignment)})
+        key += std::to_string(v) + ',';
+    return key;
+}
+
+int WrapAlign(TextAlignment a) {
+    switch (a) {
+        case TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlignment::Center: break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t maxLabels, size_t maxBytes)
+    : renderer_(renderer), maxLabels_(maxLabels), maxBytes_(maxBytes) {
+    if (TTF_Init() != 0) {
+        Log::Line(std::string("Text is off: ") + TTF_GetError());
+        return;
+    }
+    regular_ = Open(kRegularFont);
+    bold_ = Open(kBoldFont);
+}
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, label] : lru_) SDL_DestroyTexture(label.texture);
+    if (regular_) TTF_CloseFont(regular_);
+    if (bold_) TTF_CloseFont(bold_);
+    if (TTF_WasInit()) TTF_Quit();
+}
+
+const SdlTextCache::Label* SdlTextCache::Get(const std::string& text, const Style& style) {
+    if (text.empty() || style.pixelSize <= 0) return nullptr;
+    std::string key = KeyOf(text, style);
+    if (auto it = index_.find(key); it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return &it->second->second;
+    }
+    Label label = Render(text, style);
+    if (!label.texture) return nullptr;
+    lru_.emplace_front(key, label);
+    index_[key] = lru_.begin();
+    bytes_ += static_cast<size_t>(label.width) * label.height * 4;
+    Trim();
+    return &lru_.front().second;
+}
+
+SdlTextCache::Label SdlTextCache::Render(const std::string& text, const Style& style) {
+    TTF_Font* font = style.bold ? bold_ : regular_;
+    if (!font) return {};
+    TTF_SetFontSize(font, style.pixelSize);
+    TTF_SetFontWrappedAlign(font, WrapAlign(style.alignment));
+    SDL_Color color = style.color;
+    color.a = 255;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color,
+                                                          static_cast<Uint32>(style.wrapWidth));
+    if (!surface) return {};
+    Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+    return label;
+}
+
+// The label just made stays, even if it alone is over the budget.
+void SdlTextCache::Trim() {
+    while (lru_.size() > 1 && (lru_.size() > maxLabels_ || bytes_ > maxBytes_)) {
+        Entry& old = lru_.back();
+        bytes_ -= static_cast<size_t>(old.second.width) * old.second.height * 4;
+        SDL_DestroyTexture(old.second.texture);
+        index_.erase(old.first);
+        lru_.pop_back();
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,57 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Text.h"
+
+namespace platform::sdl {
+
+// Rendered labels by text, pixel size, weight, colour, wrap width and alignment. The least
+// recently drawn are dropped past a count or a byte budget, so memory stays bounded however many
+// different strings the game shows.
+class SdlTextCache {
+public:
+    struct Style {
+        int pixelSize = 0;
+        bool bold = false;
+        SDL_Color color{255, 255, 255, 255};  // alpha is applied when drawing
+        int wrapWidth = 0;                     // pixels
+        TextAlignment alignment = TextAlignment::Center;
+    };
+    struct Label {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+
+    explicit SdlTextCache(SDL_Renderer* renderer, size_t maxLabels = 256,
+                          size_t maxBytes = 24u << 20);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    // Null when there is nothing to draw (empty text, no font).
+    const Label* Get(const std::string& text, const Style& style);
+    size_t Count() const { return lru_.size(); }
+    size_t Bytes() const { return bytes_; }
+
+private:
+    using Entry = std::pair<std::string, Label>;
+    Label Render(const std::string& text, const Style& style);
+    void Trim();
+    SDL_Renderer* renderer_;
+    size_t maxLabels_;
+    size_t maxBytes_;
+    size_t bytes_ = 0;
+    TTF_Font* regular_ = nullptr;
+    TTF_Font* bold_ = nullptr;
+    std::list<Entry> lru_;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> index_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,116 @@
+#include "platform/sdl/SdlWidgets.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/Canvas.h"
+#include "platform/sdl/SdlColor.h"
+
+namespace platform::sdl {
+namespace {
+
+SDL_FRect ScreenRect(const Widget& widget, Vec2 screen) {
+    UiRect r = widget.CanvasRect();
+    Vec2 topLeft = Canvas::CanvasToScreen(
+        {r.center.x - r.size.x * 0.5f, r.center.y + r.size.y * 0.5f}, screen);
+    float scale = Canvas::Scale(screen);
+    return {topLeft.x, topLeft.y, r.size.x * scale, r.size.y * scale};
+}
+
+// Where a ray from the rect's centre, `degrees` clockwise from straight up, leaves the rect; as
+// a fraction of the rect from its top-left corner.
+SDL_FPoint EdgeAt(float degrees, const SDL_FRect& rect) {
+    float a = degrees * std::numbers::pi_v<float> / 180;
+    float dx = std::sin(a), dy = -std::cos(a);
+    float hw = rect.w * 0.5f, hh = rect.h * 0.5f;
+    float reach = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e30f,
+                           std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e30f);
+    return {(hw + dx * reach) / rect.w, (hh + dy * reach) / rect.h};
+}
+
+}  // namespace
+
+void SdlWidgets::Draw(const Widget& widget, Vec2 screen) {
+    SDL_FRect rect = ScreenRect(widget, screen);
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (auto* image = dynamic_cast<const Image*>(&widget)) DrawImage(*image, rect);
+    if (auto* text = dynamic_cast<const Text*>(&widget))
+        DrawText(*text, rect, Canvas::Scale(screen));
+}
+
+void SdlWidgets::DrawImage(const Image& image, const SDL_FRect& rect) {
+    SDL_Texture* texture = image.sprite ? textures_.Of(image.sprite) : nullptr;
+    if (image.sprite && !texture) return;
+    float fill = Clamp01(image.fillAmount);
+    if (fill <= 0 || image.color.a <= 0) return;
+    if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
+        DrawRadial(image, texture, rect);
+        return;
+    }
+    SDL_FRect dst = rect;
+    SDL_FRect part{0, 0, 1, 1};  // of the texture
+    if (image.fillMethod == FillMethod::Horizontal) {
+        dst.w *= fill;
+        part.w = fill;
+    } else if (image.fillMethod == FillMethod::Vertical) {
+        dst.y += dst.h * (1 - fill);
+        dst.h *= fill;
+        part.y = 1 - fill;
+        part.h = fill;
+    }
+    SDL_Color c = ToSdl(image.color);
+    if (!texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_Rect src{static_cast<int>(part.x * w), static_cast<int>(part.y * h),
+                 std::max(1, static_cast<int>(std::lround(part.w * w))),
+                 std::max(1, static_cast<int>(std::lround(part.h * h)))};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+// A fan from the centre, clockwise from the top, through every corner the sweep passes.
+void SdlWidgets::DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& rect) {
+    float sweep = Clamp01(image.fillAmount) * 360;
+    float corner = std::atan2(rect.w, rect.h) * 180 / std::numbers::pi_v<float>;
+    SDL_Color c = ToSdl(image.color);
+    auto vertex = [&](SDL_FPoint f) {
+        return SDL_Vertex{{rect.x + f.x * rect.w, rect.y + f.y * rect.h}, c, f};
+    };
+    fan_.clear();
+    fan_.push_back(vertex({0.5f, 0.5f}));
+    fan_.push_back(vertex(EdgeAt(0, rect)));
+    for (float a : {corner, 180 - corner, 180 + corner, 360 - corner})
+        if (a < sweep) fan_.push_back(vertex(EdgeAt(a, rect)));
+    fan_.push_back(vertex(EdgeAt(sweep, rect)));
+    std::vector<int> indices;
+    for (size_t i = 2; i < fan_.size(); ++i)
+        indices.insert(indices.end(), {0, static_cast<int>(i - 1), static_cast<int>(i)});
+    SDL_RenderGeometry(renderer_, texture, fan_.data(), static_cast<int>(fan_.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void SdlWidgets::DrawText(const Text& text, const SDL_FRect& rect, float scale) {
+    if (text.color.a <= 0) return;
+    SDL_Color c = ToSdl(text.color);
+    SdlTextCache::Style style{static_cast<int>(std::lround(text.fontSize * scale)),
+                              text.fontSize >= kBoldFrom, c,
+                              std::max(1, static_cast<int>(rect.w)), text.alignment};
+    const SdlTextCache::Label* label = text_.Get(text.text, style);
+    if (!label) return;
+    float x = rect.x;
+    if (text.alignment == TextAlignment::Center) x += (rect.w - label->width) * 0.5f;
+    if (text.alignment == TextAlignment::Right) x += rect.w - label->width;
+    SDL_FRect dst{std::round(x), std::round(rect.y + (rect.h - label->height) * 0.5f),
+                  static_cast<float>(label->width), static_cast<float>(label->height)};
+    SDL_SetTextureAlphaMod(label->texture, c.a);
+    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
+}
+
+}  // namespace platform::sdl

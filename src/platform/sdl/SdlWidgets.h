@@ -1,0 +1,34 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextures.h"
+
+namespace platform::sdl {
+
+// Draws canvas widgets on screen, mapped from reference pixels as Canvas::CanvasToScreen maps
+// them: images (sprite or plain colour, with their fill) and labels.
+class SdlWidgets {
+public:
+    SdlWidgets(SDL_Renderer* renderer, SdlTextures& textures, SdlTextCache& text)
+        : renderer_(renderer), textures_(textures), text_(text) {}
+    void Draw(const Widget& widget, Vec2 screen);
+
+    // Labels of this reference size and up are set in bold.
+    static constexpr float kBoldFrom = 40;
+
+private:
+    void DrawImage(const Image& image, const SDL_FRect& rect);
+    void DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& rect);
+    void DrawText(const Text& text, const SDL_FRect& rect, float scale);
+    SDL_Renderer* renderer_;
+    SdlTextures& textures_;
+    SdlTextCache& text_;
+    std::vector<SDL_Vertex> fan_;
+};
+
+}  // namespace platform::sdl
