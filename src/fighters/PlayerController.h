@@ -75,6 +75,10 @@ public:
 
 private:
     EnemyBase* GetNearestEnemyID();
+    int QueryReach();  // fills mcolliders, returns how many areas it holds
+    void StartSuperAttack(SuperAttackName name);
+    void HandOverDeath();
+    void LogStats() const;
     float Distance() const;  // enPos minus the hero's x
     GameManager* GM = nullptr;
     float speedX = 0.25f;

@@ -1,0 +1,3 @@
+#include "fighters/PlayerAnim.h"
+
+void PlayerAnim::Awake() { BindEvent("EndAnimation", [this] { EndAnimation(); }); }
