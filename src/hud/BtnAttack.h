@@ -25,9 +25,11 @@ public:
     void Block();
     void Reload();
     // "ready", "ordered", "reloading" or "blocked", for the QA driver.
-    std::string Describe() const;
+    std::string Describe() const override;
 
 private:
     platform::Routine MyTimer();
+    bool Unlocked() const;
+    void Order();
     bool blocked_ = false;
 };

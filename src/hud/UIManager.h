@@ -29,7 +29,9 @@ public:
     void Init_To_Boss();
     void UpdateBossHP(float n);
     void ResetSpeed();
+    void Update() override;  // escape opens the pause screen
 
 private:
     platform::Routine CoffeeTimer();
+    void EndCoffee();
 };
