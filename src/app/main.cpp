@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessFrontEnd.h"
+#include "app/WindowFrontEnd.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
     std::filesystem::path dataDir =
         line->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(line->dataDir);
     GameSession session(*line, dataDir);
-    if (!line->headless) std::cout << "brawler: no window front end yet; running headless\n";
+    // Screenshots and QA scripts always run headless; the window needs a display.
+    bool headless = line->headless || !line->screenshot.empty() || !line->scriptFile.empty() ||
+                    !line->scriptText.empty();
+    if (!headless) {
+        if (WindowFrontEnd::OpenDisplay()) return WindowFrontEnd(session).Run(*line);
+        std::cout << "brawler: no display; running headless\n";
+    }
     return RunHeadless(session, *line);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+// Real frame lengths for the window: measured between frames, a long stall (a dragged window, a
+// debugger) clamped, and the wait that keeps frames to the rate cap when vsync does not.
+class FrameClock {
+public:
+    static constexpr float kMaxFrame = 0.25f;
+
+    explicit FrameClock(int fpsCap = 60) : minFrame_(1.0 / fpsCap) {}
+    // The length of the frame that ends at `now`, seconds on a steady clock.
+    float Tick(double now);
+    // Seconds still to wait at `now` before the next frame may start.
+    double Wait(double now) const;
+
+private:
+    double minFrame_;
+    double last_ = -1;
+};

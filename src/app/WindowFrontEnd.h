@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/FrameClock.h"
+#include "app/GameSession.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace platform::sdl {
+class SdlRenderer;
+}
+
+// The game in a resizable window: frames on real time (vsync, capped at 60 a second), mouse and
+// touch on the pointer, the game's keys, F11 for fullscreen, sound through the SDL mixer when a
+// device opens. Closing the window ends the run.
+class WindowFrontEnd {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+
+    // Starts SDL's video; false, with SDL shut down again, when there is no display.
+    static bool OpenDisplay();
+
+    explicit WindowFrontEnd(GameSession& session);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // Runs until the window is closed, or for `--frames N`; returns the exit status.
+    int Run(const CommandLine& line);
+
+private:
+    bool PumpEvents();  // false once the window is closed
+    void OnEvent(const SDL_Event& event);
+    void OnKey(int key);
+    void OnFinger(const SDL_Event& event);
+    void Pace();
+    platform::Vec2 ToScreen(float windowX, float windowY) const;
+
+    GameSession& session_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<platform::sdl::SdlRenderer> frames_;
+    FrameClock clock_;
+    long long finger_ = -1;  // the touch that drives the pointer
+    bool open_ = true;
+};
