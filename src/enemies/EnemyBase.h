@@ -1,12 +1,15 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/Animator.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Template.h"
 
 class GameManager;
 class EnHp;
+enum class PooledObjectType : std::int32_t;
 
 // The common behaviour of every enemy and boss: stats, lane, activation, attack rhythm, damage,
 // knock-back, burning, death with its reward and debris, and removal. The virtual operations are
@@ -46,6 +49,7 @@ public:
 
     void Awake() override;  // binds the animation events EndAnimation and Attack
     void FixedUpdate() override;
+    void OnDestroy() override;  // a destroyed enemy leaves enemyArr even without Free
 
     virtual void Init(int _curLine, int _curNum);
     virtual void UpdateData();
@@ -73,6 +77,11 @@ public:
 
 private:
     void CreateMoney();
+    void ReadStats();
+    platform::Vec3 FxPosition() const;
+    void SpawnEffect(PooledObjectType kind, platform::Vec3 position);
+    void Throw(const platform::Template& debris, platform::Vec3 position);
+    void Unlist();
     bool isFlame = false;
     int flamePower = 0;
 };

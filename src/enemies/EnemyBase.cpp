@@ -1,0 +1,251 @@
+#include "enemies/EnemyBase.h"
+
+#include <algorithm>
+
+#include "audio/SoundManager.h"
+#include "battle/EnemyStats.h"
+#include "battle/LevelManager.h"
+#include "core/GameManager.h"
+#include "effects/GravityObject.h"
+#include "effects/IParticleEffect.h"
+#include "effects/Money.h"
+#include "effects/ObjectPooler.h"
+#include "fighters/PlayerController.h"
+#include "hud/EnHp.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/SortingGroup.h"
+#include "platform/Time.h"
+
+using platform::GameObject;
+using platform::Random;
+using platform::Routine;
+using platform::Time;
+using platform::Vec3;
+using platform::WaitSeconds;
+
+namespace {
+constexpr float kActivationPoll = 0.1f;  // seconds between two looks at the camera
+constexpr float kBurnTick = 0.5f;        // seconds between two burn ticks
+constexpr float kKnockDecay = 0.05f;     // knock-back speed lost per fixed step
+constexpr float kRewardShare = 0.8f;     // of the money value, credited on death
+constexpr float kHitSpread = 0.5f;       // hit sparks land this far off the effect point
+constexpr int kMoneyNotes = 3;
+}  // namespace
+
+void EnemyBase::Awake() {
+    BindEvent("EndAnimation", [this] { EndAnimation(); });
+    BindEvent("Attack", [this] { Attack(); });
+}
+
+// A dropped enemy (scene change, a stray destroy) must not stay listed as a dangling pointer.
+void EnemyBase::OnDestroy() {
+    if (isFree || !GameManager::instance) return;
+    isFree = true;
+    Unlist();
+}
+
+void EnemyBase::FixedUpdate() {
+    if (curSpeed <= 0) {
+        curSpeed = 0;
+        return;
+    }
+    // Never below rest: the last step of an odd punch must not pull the enemy left.
+    curSpeed = std::max(0.0f, curSpeed - kKnockDecay);
+    transform().localPosition.x += curSpeed;
+}
+
+void EnemyBase::Init(int _curLine, int _curNum) {
+    GM = GameManager::instance;
+    hpLine = gameObject->GetComponentInChildren<EnHp>(true);
+    animator = GetComponent<platform::Animator>();
+    ChangeState("_Idle");
+    ReadStats();
+    curLine = _curLine;
+    layName = "Layer_" + std::to_string(_curLine);
+    curNum = _curNum;
+    if (auto* sort = GetComponent<platform::SortingGroup>()) {
+        sort->sortingLayerName = layName;
+        sort->sortingOrder = curNum;
+    }
+    StartRoutine("Activation", Activation());
+    GM->enemyArr.push_back(this);
+}
+
+void EnemyBase::ReadStats() {
+    const battle::EnemyStatRow& row = battle::enemyStats.at(id);
+    maxHp = curHp = row.At("hp");
+    power = static_cast<int>(row.At("power"));
+    attackDelay = row.At("delay");
+    punch = row.At("punch") / 100;
+    green = static_cast<int>(row.At("green"));
+}
+
+Routine EnemyBase::Activation() {
+    while (transform().Position().x - GM->camPosX >= attackDistance)
+        co_await WaitSeconds{kActivationPoll};
+    isActive = true;
+    attackTime = Time::time() + attackDelay;
+    if (GM->SM) GM->SM->PlayWithCheck(ActivationSound);
+}
+
+void EnemyBase::UpdateData() {
+    if (!isActive) return;
+    if (curHp == 0) {
+        Death();
+        Free();
+        return;
+    }
+    float x = front_point ? front_point->transform.Position().x : transform().Position().x;
+    if (x < GM->enPos) GM->enPos = x;
+}
+
+void EnemyBase::EndAnimation() {
+    float now = Time::time();
+    if (isActive && attackTime < now) {
+        ChangeState("_Attack");
+        attackTime = now + attackDelay;
+    } else {
+        ChangeState("_Idle");
+    }
+}
+
+// A stopped enemy's swing still in the air lands on nobody.
+void EnemyBase::Attack() {
+    if (!isActive) return;
+    if (GM->LM && GM->LM->player) GM->LM->player->Damage_Physical(power, punch);
+    if (GM->SM) GM->SM->PlayWithCheck(AttackSound);
+}
+
+void EnemyBase::ChangeState(const std::string& newState) {
+    state = newState;
+    if (!animator) return;
+    animator->Rebind();
+    animator->Play(type + newState);
+}
+
+void EnemyBase::Damage(int n, float punch, bool isCrit) {
+    curHp -= static_cast<float>(n);
+    curSpeed = punch;
+    DamageInfo(n, isCrit);
+    if (curHp < 0)
+        curHp = 0;
+    else if (state == "_Idle")
+        ChangeState("_Hit");
+    if (hpLine && maxHp > 0) hpLine->UpdateHp(curHp / maxHp);
+}
+
+void EnemyBase::Damage_Melee(int n, float punch, bool isCrit) {
+    Hit_fx();
+    Damage(n, punch, isCrit);
+}
+
+void EnemyBase::Damage_Paw(int n, float punch, bool isCrit) {
+    GetEngine().Instantiate(clawsTemplate, FxPosition());
+    Damage(n, punch, isCrit);
+}
+
+void EnemyBase::Damage_Gun(int n, float punch, bool isCrit) {
+    Hit_fx();
+    Damage(n, punch, isCrit);
+}
+
+void EnemyBase::Damage_Exposion(int n) { Damage(n, 0, true); }
+
+void EnemyBase::DamageInfo(int n, bool isCrit) {
+    LevelManager* lm = GM ? GM->LM : nullptr;
+    if (!lm) return;
+    float ground = transform().Position().y;
+    if (isCrit)
+        lm->NumCrit(FxPosition(), ground, layName, n, true);
+    else
+        lm->NumDamag(FxPosition(), ground, layName, n, true);
+}
+
+void EnemyBase::Hit_fx() {
+    float dx = Random::Range(-kHitSpread, kHitSpread);
+    float dy = Random::Range(-kHitSpread, kHitSpread);
+    SpawnEffect(PooledObjectType::hit_fx, FxPosition() + Vec3{dx, dy, 0});
+}
+
+void EnemyBase::Flame(int _power) {
+    if (isFlame) return;
+    isFlame = true;
+    flamePower = _power;
+    GetEngine().Instantiate(flameTemplate, FxPosition(), gameObject);
+    StartRoutine("Damage_Flame", Damage_Flame());
+}
+
+Routine EnemyBase::Damage_Flame() {
+    for (;;) {
+        if (isActive) Damage(flamePower, 0, false);
+        co_await WaitSeconds{kBurnTick};
+    }
+}
+
+void EnemyBase::Death() {
+    GM->green += static_cast<int>(static_cast<float>(green) * kRewardShare);
+    if (GM->LM) GM->LM->KillEnemy(FxPosition(), transform().Position().y, layName);
+    Deth_fx();
+    SoundDie();
+}
+
+void EnemyBase::Deth_fx() {
+    SpawnEffect(PooledObjectType::die_fx, FxPosition());
+    Head();
+    Throw(boneTemplate1, FxPosition());
+    Throw(boneTemplate2, FxPosition());
+    CreateMoney();
+}
+
+void EnemyBase::Head() {
+    Throw(headTemplate, head_point ? head_point->transform.Position() : FxPosition());
+}
+
+void EnemyBase::SoundDie() {
+    if (GM->SM) GM->SM->Death();
+}
+
+void EnemyBase::CreateMoney() {
+    if (!GM->pool) return;
+    for (int i = 0; i < kMoneyNotes; ++i) {
+        GameObject* note = GM->pool->SpawnFromPool(PooledObjectType::green, FxPosition());
+        if (auto* money = note ? note->GetComponent<Money>() : nullptr)
+            money->Init(transform().Position().y, layName);
+    }
+}
+
+void EnemyBase::Free() {
+    if (isFree) return;
+    isFree = true;
+    Unlist();
+    GetEngine().Destroy(gameObject);
+}
+
+void EnemyBase::Stop() {
+    isActive = false;
+    StopRoutine("Activation");  // inactive for good, even if the camera comes near later
+}
+
+Vec3 EnemyBase::FxPosition() const {
+    return fx_point ? fx_point->transform.Position() : transform().Position();
+}
+
+void EnemyBase::SpawnEffect(PooledObjectType kind, Vec3 position) {
+    if (!GM->pool) return;
+    GameObject* fx = GM->pool->SpawnFromPool(kind, position);
+    if (auto* effect = fx ? fx->GetComponent<IParticleEffect>() : nullptr) effect->Init(layName);
+}
+
+void EnemyBase::Throw(const platform::Template& debris, Vec3 position) {
+    GameObject* made = GetEngine().Instantiate(debris, position);
+    if (auto* fall = made ? made->GetComponent<GravityObject>() : nullptr)
+        fall->Init(transform().Position().y, layName, true);
+}
+
+// Searched from the end, as the list is walked from the end every frame.
+void EnemyBase::Unlist() {
+    std::vector<EnemyBase*>& list = GameManager::instance->enemyArr;
+    auto found = std::find(list.rbegin(), list.rend(), this);
+    if (found != list.rend()) list.erase(std::next(found).base());
+}
