@@ -2,12 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 #include "app/SceneQuery.h"
 #include "core/GameManager.h"
 #include "core/GameOperations.h"
 #include "core/GameStateFields.h"
+#include "enemies/EnemyBase.h"
 #include "platform/AudioSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -112,6 +114,7 @@ void QaDriver::AddVerbs() {
     verbs_["audio"] = {0, 0, [this](const Command& c) { return DoAudio(c); }};
     verbs_["prefs"] = {0, 0, [this](const Command& c) { return DoPrefs(c); }};
     verbs_["log"] = {0, 0, [this](const Command& c) { return DoLog(c); }};
+    verbs_["enemies"] = {0, 0, [this](const Command& c) { return DoEnemies(c); }};
 }
 
 QaDriver::Status QaDriver::Run(const std::vector<std::string>& lines) {
@@ -255,5 +258,18 @@ QaDriver::Status QaDriver::DoPrefs(const Command&) {
 
 QaDriver::Status QaDriver::DoLog(const Command&) {
     for (const auto& line : platform::Log::Lines()) out_ << "log: " << line << "\n";
+    return kOk;
+}
+
+QaDriver::Status QaDriver::DoEnemies(const Command& c) {
+    if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
+    for (const EnemyBase* e : GameManager::instance->enemyArr) {
+        std::ostringstream line;
+        line << "enemy " << e->type << " id=" << e->id << " lane=" << e->curLine << " x="
+             << std::fixed << std::setprecision(2) << e->transform().Position().x
+             << std::defaultfloat << std::setprecision(10) << " hp=" << e->curHp << "/"
+             << e->maxHp << " active=" << std::boolalpha << e->isActive << " state=" << e->state;
+        out_ << line.str() << "\n";
+    }
     return kOk;
 }

@@ -49,6 +49,7 @@ private:
     Status DoAudio(const Command& c);
     Status DoPrefs(const Command& c);
     Status DoLog(const Command& c);
+    Status DoEnemies(const Command& c);
 
     GameSession& session_;
     std::ostream& out_;
