@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 
@@ -36,6 +37,14 @@ const char* KeyName(int key) {
     }
 }
 
+// Without a GPU, a software GL stack would stand in for one; SDL's own software renderer straight
+// to the window is far lighter and quicker. Set before the window so its surface follows.
+void PreferSoftwareWithoutGpu() {
+    if (std::filesystem::exists("/dev/dri")) return;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
 }  // namespace
 
 // SDL falls back to its invisible drivers when nothing else starts; those count as a display only
@@ -51,6 +60,7 @@ bool WindowFrontEnd::OpenDisplay() {
 }
 
 WindowFrontEnd::WindowFrontEnd(GameSession& session) : session_(session) {
+    PreferSoftwareWithoutGpu();
     window_ = SDL_CreateWindow("Brawler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                kHeight, SDL_WINDOW_RESIZABLE);
     if (window_)

@@ -1,9 +1,53 @@
 #include "platform/Animator.h"
 
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/SpriteRenderer.h"
 
 namespace platform {
+
+Keyframe AnimationTrack::Sample(float time) const {
+    if (keys.empty()) return {};
+    if (time <= keys.front().time) return keys.front();
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const Keyframe& a = keys[i - 1];
+        const Keyframe& b = keys[i];
+        if (time >= b.time) continue;
+        float t = b.time > a.time ? (time - a.time) / (b.time - a.time) : 1;
+        return {time, Lerp(a.value, b.value, t), a.sprite};
+    }
+    return keys.back();
+}
+
+namespace {
+
+void SetAlpha(GameObject& target, float alpha) {
+    if (auto* r = target.GetComponent<SpriteRenderer>())
+        r->color.a = alpha;
+    else if (auto* image = target.GetComponent<Image>())
+        image->color.a = alpha;
+}
+
+void SetSprite(GameObject& target, Sprite* sprite) {
+    if (auto* r = target.GetComponent<SpriteRenderer>())
+        r->sprite = sprite;
+    else if (auto* image = target.GetComponent<Image>())
+        image->sprite = sprite;
+}
+
+void Apply(const AnimationTrack& track, Transform& target, float time) {
+    Keyframe k = track.Sample(time);
+    switch (track.property) {
+        case TrackProperty::Position: target.localPosition = k.value; break;
+        case TrackProperty::Rotation: target.localRotation = k.value.x; break;
+        case TrackProperty::Scale: target.localScale = k.value; break;
+        case TrackProperty::Sprite: SetSprite(*target.gameObject, k.sprite); break;
+        case TrackProperty::Alpha: SetAlpha(*target.gameObject, k.value.x); break;
+    }
+}
+
+}  // namespace
 
 const AnimationState* AnimatorController::Find(const std::string& state) const {
     for (auto& s : states)
@@ -78,7 +122,11 @@ bool Animator::FireWindow(float from, float to, bool includeEnd) {
 void Animator::Advance(float deltaTime) {
     if (!state_) state_ = Current();
     if (!state_ || finished_ || speed <= 0 || deltaTime <= 0) return;
-    float step = deltaTime * speed;
+    Step(deltaTime * speed);
+    ApplyTracks();
+}
+
+void Animator::Step(float step) {
     float length = state_->length;
     if (!state_->loop || length <= 0) {
         float to = time_ + step;
@@ -100,6 +148,14 @@ void Animator::Advance(float deltaTime) {
     }
     time_ = to;
     FireWindow(from, to, false);
+}
+
+// A part missing from this object is skipped, so one clip can serve a lighter variant.
+void Animator::ApplyTracks() const {
+    for (const AnimationTrack& track : state_->tracks) {
+        Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
+        if (target && !track.keys.empty()) Apply(track, *target, time_);
+    }
 }
 
 }  // namespace platform

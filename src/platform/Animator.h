@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Sprite.h"
 
 namespace platform {
 
@@ -14,12 +16,35 @@ struct AnimationEvent {
     std::string function;
 };
 
+// What a track moves on its target: the transform's local values, or the sprite and the alpha of
+// its sprite renderer (or, failing one, its UI image).
+enum class TrackProperty { Position, Rotation, Scale, Sprite, Alpha };
+
+// A key of a track. Position and scale use all of `value`; rotation (degrees) and alpha use x.
+struct Keyframe {
+    float time = 0;
+    Vec3 value;
+    Sprite* sprite = nullptr;
+};
+
+// Keyframes for one property of one part of the animated object, by its path below the player's
+// object ("" is the object itself). Values are interpolated linearly, sprites step; before the
+// first key and after the last the end keys hold.
+struct AnimationTrack {
+    std::string path;
+    TrackProperty property = TrackProperty::Position;
+    std::vector<Keyframe> keys;  // sorted by time
+
+    Keyframe Sample(float time) const;
+};
+
 // One state of a controller: a clip of `length` seconds, looping or held on its last frame.
 struct AnimationState {
     std::string name;
     float length = 1;
     bool loop = false;
     std::vector<AnimationEvent> events;  // kept sorted by time
+    std::vector<AnimationTrack> tracks = {};
 };
 
 // A table of states; content builds one per kind of character and shares it between players.
@@ -34,7 +59,8 @@ struct AnimatorController {
 // Plays the states of a controller. Events fire in time order across a frame; an event handler
 // that starts another state drops the rest of the old clip's events for that frame. Events in the
 // half-open window [previous time, new time) fire, and those at the clip's end fire when it is
-// reached; a looping clip wraps and goes on.
+// reached; a looping clip wraps and goes on. Each advance then poses the parts from the current
+// state's tracks at the current time.
 class Animator : public Component {
 public:
     std::shared_ptr<const AnimatorController> controller;
@@ -55,6 +81,8 @@ public:
     void Advance(float deltaTime);
 
 private:
+    void Step(float step);
+    void ApplyTracks() const;
     bool FireWindow(float from, float to, bool includeEnd);
     const AnimationState* Current() const;
     const AnimationState* state_ = nullptr;
