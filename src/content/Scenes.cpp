@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/CutsceneScenes.h"
 #include "content/LoaderScene.h"
 #include "content/UiBuild.h"
 #include "core/PendingScene.h"
@@ -21,8 +22,8 @@ platform::SceneBuilder Pending(std::string name) {
 
 void RegisterScenes(platform::Engine& engine, const GameSettings&) {
     engine.RegisterScene("Loader", BuildLoaderScene);
-    for (const char* name : {"Intro", "Home", "Map", "Battle", "Cutscene_0", "Cutscene_1",
-                             "Cutscene_2", "Cutscene_3", "Cutscene_4", "Final", "Stage_1"})
+    RegisterCutsceneScenes(engine);
+    for (const char* name : {"Home", "Map", "Battle", "Stage_1"})
         engine.RegisterScene(name, Pending(name));
 }
 

@@ -1,0 +1,98 @@
+#include "content/CutsceneBuild.h"
+
+#include "content/UiBuild.h"
+#include "platform/Camera.h"
+#include "platform/Resources.h"
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+namespace content::cutscene {
+namespace {
+
+constexpr Color kCaption{1.0f, 0.93f, 0.78f, 1};
+constexpr Color kFailure{1.0f, 0.42f, 0.36f, 1};
+
+platform::Text* MakeCaption(platform::Engine& e, GameObject* canvas, const std::string& name,
+                            float y, Color color) {
+    platform::Text* label = ui::MakeText(e, canvas, name, {0, y}, {1800, 150}, "", 76, color);
+    label->gameObject->SetActive(false);
+    return label;
+}
+
+}  // namespace
+
+void MakeCamera(platform::Engine& e) {
+    GameObject* go = e.CreateObject("Main Camera");
+    go->tag = "MainCamera";
+    go->transform.localPosition = {0, 0, -10};
+    auto* camera = go->AddComponent<platform::Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = {0.05f, 0.05f, 0.08f, 1};
+}
+
+platform::SpriteRenderer* MakeSprite(platform::Engine& e, GameObject* parent,
+                                     const std::string& name, const std::string& sprite,
+                                     Vec2 position, Vec2 size, int order) {
+    GameObject* go = e.CreateObject(name, parent);
+    go->transform.localPosition = {position.x, position.y, 0};
+    auto* renderer = go->AddComponent<platform::SpriteRenderer>();
+    renderer->sprite = platform::Resources::LoadSprite(sprite);
+    renderer->drawSize = size;
+    renderer->sortingOrder = order;
+    return renderer;
+}
+
+GameObject* MakeShot(platform::Engine& e, CutSceneBase& cs, const std::string& backdrop,
+                     int order) {
+    int index = static_cast<int>(cs.sceneArr.size());
+    GameObject* shot = e.CreateObject("Shot_" + std::to_string(index), cs.gameObject);
+    MakeSprite(e, shot, "Backdrop", backdrop, {0, 0}, kBackdropSize, order);
+    shot->SetActive(index == 0);
+    cs.sceneArr.push_back(shot);
+    return shot;
+}
+
+void MakeCaptions(platform::Engine& e, CutSceneBase& cs, bool continueShown) {
+    GameObject* canvas = ui::MakeCanvas(e, "CutsceneCanvas", 10);
+    cs.topTxt = MakeCaption(e, canvas, "TopText", 430, kCaption);
+    cs.bottomTxt = MakeCaption(e, canvas, "BottomText", -400, kCaption);
+    cs.loseTxt = MakeCaption(e, canvas, "LoseText", 430, kFailure);
+    platform::Button* next =
+        ui::MakeButton(e, canvas, "Continue", {790, -420}, {240, 150}, Color::White());
+    next->GetComponent<platform::Image>()->sprite =
+        platform::Resources::LoadSprite("Cutscenes/Common/Continue");
+    next->onClick.AddListener([&cs] { cs.PressContinue(); });
+    cs.btnContinue = next->gameObject;
+    cs.btnContinue->SetActive(continueShown);
+    cs.blackScreen = ui::MakeImage(e, canvas, "BlackScreen", {0, 0}, {1920, 1080}, Color::Clear());
+    cs.blackScreen->raycastTarget = false;
+}
+
+void MakeHero(platform::Engine& e, GameObject* shot, CutSceneHero& cs, Vec2 position) {
+    platform::SpriteRenderer* body =
+        MakeSprite(e, shot, "Player", "Cutscenes/Common/Hero", position, {2.2f, 3.4f}, 5);
+    cs.playerAnim = body->gameObject->AddComponent<platform::Animator>();
+    cs.playerAnim->controller = clips::Hero();
+    platform::SpriteRenderer* legs = MakeSprite(
+        e, body->gameObject, "Legs", "Cutscenes/Common/HeroLegs", {0, -1.2f}, {1.4f, 1.0f}, 4);
+    cs.legAnim = legs->gameObject->AddComponent<platform::Animator>();
+    cs.legAnim->controller = clips::HeroLegs();
+}
+
+GameObject* MakeChoices(platform::Engine& e, GameObject* shot) {
+    GameObject* canvas = ui::MakeCanvas(e, "Choices", 5);
+    canvas->transform.SetParent(&shot->transform, false);
+    return canvas;
+}
+
+platform::Button* MakeChoice(platform::Engine& e, GameObject* choices, const std::string& name,
+                             const std::string& sprite, float x) {
+    platform::Button* button =
+        ui::MakeButton(e, choices, name, {x, -110}, {400, 400}, Color::White());
+    button->GetComponent<platform::Image>()->sprite = platform::Resources::LoadSprite(sprite);
+    return button;
+}
+
+}  // namespace content::cutscene
