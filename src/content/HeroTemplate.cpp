@@ -25,10 +25,11 @@ namespace {
 constexpr const char* kLayer = "Layer_2";
 constexpr int kOrder = 100;
 
-// Reach, from half a unit before his chest to 4 units ahead: an enemy whose front edge is 2 to
-// 3.5 units away (where he stands and punches) is inside, and it is tall enough for all lanes.
+// Feet at his position, 2.1 units tall like a slim enemy. Reach: from half a unit before his
+// chest to 4 units ahead, so an enemy whose front edge is 2 to 3.5 units away (where he stands
+// and punches) is inside; 3.2 tall from just under his feet, enough for an enemy on any lane.
 constexpr Vec2 kReachSize{3.5f, 3.2f};
-constexpr Vec2 kReachOffset{2.25f, -0.3f};
+constexpr Vec2 kReachOffset{2.25f, 0.7f};
 
 struct PartLook {
     const char* name;
@@ -37,14 +38,14 @@ struct PartLook {
     int order;  // far arm behind the body, near arm and weapon in front
 };
 
-const PartLook kPistol{"Pistol", {0.45f, 0.3f}, {0.45f, 0.3f}, 10};
-const PartLook kShoulderL{"ShoulderL", {-0.15f, 0.35f}, {0.35f, 0.45f}, 20};
-const PartLook kBody{"Body", {0, 0}, {0.8f, 1.0f}, 30};
-const PartLook kHead{"Head", {0.05f, 0.75f}, {0.6f, 0.6f}, 40};
-const PartLook kShoulderR{"ShoulderR", {0.2f, 0.35f}, {0.35f, 0.45f}, 50};
-const PartLook kWeapon{"Weapon", {0.55f, 0.2f}, {0.5f, 0.5f}, 60};
+const PartLook kPistol{"Pistol", {0.4f, 1.15f}, {0.5f, 0.3f}, 10};
+const PartLook kShoulderL{"ShoulderL", {-0.15f, 1.3f}, {0.35f, 0.45f}, 20};
+const PartLook kBody{"Body", {0, 0.75f}, {0.8f, 1.5f}, 30};
+const PartLook kHead{"Head", {0.05f, 1.75f}, {0.6f, 0.6f}, 40};
+const PartLook kShoulderR{"ShoulderR", {0.2f, 1.3f}, {0.35f, 0.45f}, 50};
+const PartLook kWeapon{"Weapon", {0.55f, 1.05f}, {0.5f, 0.5f}, 60};
 
-constexpr Vec3 kCoffeeAt{0.4f, 0.6f};
+constexpr Vec3 kCoffeeAt{0.45f, 1.5f};  // over the cup at his mouth
 constexpr int kCoffeeOrder = 70;
 const platform::ParticleEmission kSteam{16, 0.8f, 1.2f, 0.12f, {0.9f, 0.85f, 0.8f, 0.8f}};
 constexpr float kSteamCycle = 0.5f;

@@ -28,7 +28,7 @@
 namespace hero_test {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr float kHeroY = -1.0f;
+constexpr float kHeroY = -0.92f;  // where the battle scene puts his feet
 
 struct Hit {
     EnemyBase* enemy;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "content/EnemyTemplates.h"
 #include "fighters/HeroScene.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -382,5 +383,30 @@ TEST(PlayerDeath, HeroFallsEnemiesStopAndTheLevelIsLeft) {
         float waited = platform::Time::time() - t0;
         EXPECT_GE(waited, c.earliest) << c.name;
         EXPECT_LE(waited, c.latest) << c.name;
+    }
+}
+
+// ---- reach against the real enemy figures -------------------------------------------------------
+
+TEST(PlayerReach, TakesInEveryLaneFromWhereHeStandsToWhereHeStillPunches) {
+    struct Case {
+        float frontDistance;
+        bool reached;
+    };
+    const platform::Template thug = content::EnemyTemplates().front();
+    for (int lane = 0; lane < 8; ++lane) {
+        for (const Case c : {Case{2, true}, Case{3.45f, true}, Case{4.6f, false}}) {
+            HeroScene s;
+            s.gm->enPos = 2;
+            s.Begin(0);
+            platform::GameObject* go = s.engine.Instantiate(thug, {0, lane * -0.2f - 0.6f});
+            auto* enemy = go->GetComponent<EnemyBase>();
+            enemy->Init(lane, 0);
+            float front = enemy->front_point->transform.Position().x;
+            go->transform.localPosition.x += c.frontDistance - front;
+            float hp = enemy->curHp;
+            s.hero->Melee_Attack();
+            EXPECT_EQ(enemy->curHp < hp, c.reached) << "lane " << lane << " at " << c.frontDistance;
+        }
     }
 }
