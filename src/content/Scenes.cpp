@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/BattleScene.h"
 #include "content/CutsceneScenes.h"
 #include "content/LoaderScene.h"
 #include "content/UiBuild.h"
@@ -20,10 +21,12 @@ platform::SceneBuilder Pending(std::string name) {
 
 }  // namespace
 
-void RegisterScenes(platform::Engine& engine, const GameSettings&) {
-    engine.RegisterScene("Loader", BuildLoaderScene);
+void RegisterScenes(platform::Engine& engine, const GameSettings& settings) {
+    engine.RegisterScene("Loader",
+                         [settings](platform::Engine& e) { BuildLoaderScene(e, settings); });
     RegisterCutsceneScenes(engine);
-    for (const char* name : {"Home", "Map", "Battle", "Stage_1"})
+    engine.RegisterScene("Battle", BuildBattleScene);
+    for (const char* name : {"Home", "Map", "Stage_1"})
         engine.RegisterScene(name, Pending(name));
 }
 

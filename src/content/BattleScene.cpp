@@ -1,0 +1,135 @@
+#include "content/BattleScene.h"
+
+#include "battle/BackGround.h"
+#include "battle/CameraController.h"
+#include "battle/LevelManager.h"
+#include "battle/Paralax.h"
+#include "battle/Zoom.h"
+#include "content/BattleHud.h"
+#include "content/EffectTemplates.h"
+#include "content/EnemyTemplates.h"
+#include "content/HeroTemplate.h"
+#include "fighters/CatController.h"
+#include "fighters/PlayerController.h"
+#include "platform/Camera.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Resources.h"
+#include "platform/SortingLayers.h"
+#include "platform/SpriteRenderer.h"
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+
+namespace content {
+namespace {
+
+// Back to front: the sky plane, the ground, then the lanes from the farthest (0, highest on
+// screen) to the nearest (7); the hero's own numbers sit with his lane.
+const std::vector<std::string> kBattleLayers = {
+    "Default", "Background", "Ground", "Layer_0", "Layer_1", "Layer_2", "Layr_2",
+    "Layer_3", "Layer_4",    "Layer_5", "Layer_6", "Layer_7", "Front"};
+
+constexpr float kGroundTile = 20;  // world units of one ground picture
+constexpr int kGroundTiles = 40;   // enough ground for the longest level
+
+// One backdrop and one sky colour per location: the street, the docks, the sewers, the plant.
+const std::vector<std::string> kBackdrops = {"Battle/Backdrop_0", "Battle/Backdrop_1",
+                                             "Battle/Backdrop_2", "Battle/Backdrop_3"};
+const std::vector<Color> kSkies = {{0.55f, 0.72f, 0.88f, 1},
+                                   {0.93f, 0.62f, 0.42f, 1},
+                                   {0.16f, 0.22f, 0.20f, 1},
+                                   {0.25f, 0.16f, 0.30f, 1}};
+
+CameraController* BuildCamera(Engine& e) {
+    GameObject* go = e.CreateObject("MainCamera");
+    go->tag = "MainCamera";
+    auto* camera = go->AddComponent<platform::Camera>();
+    camera->orthographicSize = 6.5f;
+    auto* controller = go->AddComponent<CameraController>();
+    controller->cam = camera;
+    go->AddComponent<Zoom>();
+    return controller;
+}
+
+// The sky plane rides with the camera and scrolls slower than the ground.
+BackGround* BuildBackdrop(Engine& e, CameraController& camera) {
+    GameObject* go = e.CreateObject("Background");
+    go->transform.localPosition = {0, 1.2f, 10};
+    auto* renderer = go->AddComponent<platform::SpriteRenderer>();
+    renderer->sortingLayerName = "Background";
+    renderer->drawSize = platform::Vec2{24, 13.5f};
+    auto* paralax = go->AddComponent<Paralax>();
+    paralax->rend = renderer;
+    paralax->speedX = 0.5f;
+    camera.paralax = paralax;
+    auto* background = go->AddComponent<BackGround>();
+    background->back = renderer;
+    background->materialArr = kBackdrops;
+    background->cororArr = kSkies;
+    return background;
+}
+
+void BuildGround(Engine& e) {
+    GameObject* ground = e.CreateObject("Ground");
+    for (int i = 0; i < kGroundTiles; ++i) {
+        GameObject* tile = e.CreateObject("Ground_" + std::to_string(i), ground);
+        tile->transform.localPosition = {-kGroundTile + i * kGroundTile, -1.55f, 5};
+        auto* renderer = tile->AddComponent<platform::SpriteRenderer>();
+        renderer->sprite = platform::Resources::LoadSprite("Battle/Ground");
+        renderer->sortingLayerName = "Ground";
+        renderer->drawSize = platform::Vec2{kGroundTile, 3.2f};
+    }
+}
+
+CatController* BuildCat(Engine& e) {
+    GameObject* go = e.CreateObject("Cat");
+    go->transform.localPosition = {-12, -1.0f, 0};
+    return go->AddComponent<CatController>();
+}
+
+platform::ParticleEffect* BuildGrenadeFx(Engine& e) {
+    GameObject* go = e.CreateObject("GrenadeFx");
+    auto* fx = go->AddComponent<platform::ParticleEffect>();
+    fx->playOnEnable = false;
+    fx->sortingLayerName = "Front";
+    fx->duration = 0.6f;
+    fx->emission = {40, 0.6f, 4.0f, 0.35f, {1.0f, 0.62f, 0.18f, 1}};
+    return fx;
+}
+
+}  // namespace
+
+void BuildBattleScene(Engine& e) {
+    platform::SortingLayers::Set(kBattleLayers);
+    GameObject* lmObject = e.CreateObject("LevelManager");
+    auto* lm = lmObject->AddComponent<LevelManager>();
+    lm->cameraController = BuildCamera(e);
+    lm->backGround = BuildBackdrop(e, *lm->cameraController);
+    BuildGround(e);
+    MakeObjectPooler(e);
+
+    GameObject* hero = e.Instantiate(HeroTemplate(), platform::Vec3{-9, -0.92f, 0});
+    lm->player = hero->GetComponent<PlayerController>();
+    lm->cameraController->hero = hero;
+    lm->cat = BuildCat(e);
+
+    BattleHud hud = BuildBattleHud(e);
+    lm->uiManager = hud.uiManager;
+    lm->pauseScreen = hud.pauseScreen;
+    lm->player->btnLeg = hud.btnLeg;
+    lm->player->btnPistol = hud.btnPistol;
+    lm->cat->btnPaws = hud.btnPaws;
+    lm->cat->btnMachinegun = hud.btnMachinegun;
+    lm->cat->btnGrenade = hud.btnGrenade;
+    lm->cat->btnFlame = hud.btnFlame;
+
+    lm->grenadeFx = BuildGrenadeFx(e);
+    lm->enemyTemplates = EnemyTemplates();
+    lm->numDamagTemplate = DamageNumberTemplate();
+    lm->numCritTemplate = CritNumberTemplate();
+    lm->boxTemplate = BoxTemplate();
+    lm->caseTemplate = SafeTemplate();
+}
+
+}  // namespace content
