@@ -66,8 +66,8 @@ platform::Button* ArtButton(Engine& e, GameObject* parent, const std::string& na
 
 // A keyboard hint in a button's corner; phones hide it.
 GameObject* KeyBadge(Engine& e, GameObject* parent, Vec2 position, Vec2 size,
-                     const std::string& label) {
-    Image* badge = Art(e, parent, "Key", position, size, "UI/Hud/KeyBadge");
+                     const std::string& label, const std::string& sprite) {
+    Image* badge = Art(e, parent, "Key", position, size, sprite);
     ui::MakeText(e, badge->gameObject, "Text", {0, 0}, size, label, size.y * 0.6f, kInk);
     return badge->gameObject;
 }
@@ -121,7 +121,8 @@ SpeedBtn* BuildSpeed(Engine& e, GameObject* canvas) {
     auto* speed = button->gameObject->AddComponent<SpeedBtn>();
     speed->Icon =
         Art(e, button->gameObject, "Icon", {0, 0}, {130, 130}, "UI/Hud/BtnSpeed")->gameObject;
-    speed->key = KeyBadge(e, button->gameObject, {0, -80}, {110, 36}, "SPACE");
+    speed->key =
+        KeyBadge(e, button->gameObject, {0, -80}, {110, 36}, "SPACE", "UI/Hud/KeyBadgeWide");
     return speed;
 }
 
@@ -145,7 +146,7 @@ BtnAttack* BuildAttackButton(Engine& e, GameObject* bar, const AttackSlot& slot,
     attack->attackName = slot.name;
     attack->iconOn = Fill(e, go, kIcon, slot.icon, FillMethod::Vertical);
     attack->iconOn->gameObject->name = "IconOn";
-    attack->key = KeyBadge(e, go, {62, 62}, {48, 48}, std::to_string(index + 1));
+    attack->key = KeyBadge(e, go, {62, 62}, {48, 48}, std::to_string(index + 1), "UI/Hud/KeyBadge");
     return attack;
 }
 
