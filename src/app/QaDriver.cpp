@@ -158,15 +158,25 @@ QaDriver::Status QaDriver::DoWait(const Command& c) {
     return kOk;
 }
 
+// `until scene NAME [TIMEOUT]` or `until FIELD VALUE [TIMEOUT]`: frames until it holds.
 QaDriver::Status QaDriver::DoUntil(const Command& c) {
-    if (c.words[1] != "scene") return Fail(c, "until knows only 'scene'", kBadScript);
     double timeout = 30;
     if (c.words.size() > 3 && (!Parse(c.words[3], timeout) || timeout < 0))
         return Fail(c, "bad timeout", kBadScript);
     auto& engine = session_.GetEngine();
-    for (long frame = 0; engine.ActiveScene() != c.words[2]; ++frame) {
+    bool isScene = c.words[1] == "scene";
+    if (!isScene && !GameManager::instance) return Fail(c, "no game state yet", kBadScript);
+    if (!isScene && !GameStateFields::Get(*GameManager::instance, c.words[1]))
+        return Fail(c, "no game state field " + c.words[1], kBadScript);
+    auto current = [&]() -> std::string {
+        if (isScene) return engine.ActiveScene();
+        auto value = GameManager::instance ? GameStateFields::Get(*GameManager::instance, c.words[1])
+                                           : std::nullopt;
+        return value.value_or("");
+    };
+    for (long frame = 0; !SameValue(current(), c.words[2]); ++frame) {
         if (frame >= std::lround(timeout * 60.0))
-            return Fail(c, "scene is " + engine.ActiveScene() + ", wanted " + c.words[2],
+            return Fail(c, c.words[1] + " is " + current() + ", wanted " + c.words[2],
                         kExpectationFailed);
         session_.Step();
     }

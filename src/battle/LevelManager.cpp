@@ -277,3 +277,9 @@ void LevelManager::GrenadeEffect(Vec3 position) {
     grenadeFx->MoveTo(position);
     grenadeFx->Play();
 }
+
+std::string LevelManager::Describe() const {
+    return "state=" + state + " level_id=" + std::to_string(level_id) +
+           " kills=" + std::to_string(curKill) + "/" + std::to_string(totalKill) +
+           (isBoss ? " boss" : "");
+}

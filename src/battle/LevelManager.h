@@ -76,6 +76,8 @@ public:
     void GenerationLevel();
     void InitWave();
     void InitBoss();
+    // The level's state and kill count, for the QA driver's inspect.
+    std::string Describe() const override;
 
 private:
     platform::Routine RunOut();
