@@ -39,8 +39,8 @@ SynthRecipe Run(std::vector<float> freqs, float step, Wave wave, float gain = 0.
 
 // Something heavy going off: low noise rolling down under a falling sine.
 SynthRecipe Boom(float length) {
-    return Notes({{0, length * 0.5f, 1800, 90, Wave::Noise, 0.7f, 3.5f, 0.003f, length * 0.45f},
-                  {0, length * 0.4f, 85, 32, Wave::Sine, 0.6f, 4, 0.003f, length * 0.5f}});
+    return Notes({{0, length * 0.5f, 1800, 90, Wave::Noise, 0.55f, 3.5f, 0.003f, length * 0.45f},
+                  {0, length * 0.4f, 85, 32, Wave::Sine, 0.45f, 4, 0.003f, length * 0.5f}});
 }
 
 SynthRecipe Shot(float length, float pitch) {

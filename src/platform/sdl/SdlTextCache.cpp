@@ -74,8 +74,14 @@ SdlTextCache::Label SdlTextCache::Render(const std::string& text, const Style& s
     TTF_SetFontWrappedAlign(font, WrapAlign(style.alignment));
     SDL_Color color = style.color;
     color.a = 255;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color,
-                                                          static_cast<Uint32>(style.wrapWidth));
+    // Wrapped labels are as wide as the wrap; one that fits on a line is made to its own size.
+    int width = 0;
+    bool oneLine = text.find('\n') == std::string::npos &&
+                   TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 && width <= style.wrapWidth;
+    SDL_Surface* surface =
+        oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), color)
+                : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color,
+                                                 static_cast<Uint32>(style.wrapWidth));
     if (!surface) return {};
     Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

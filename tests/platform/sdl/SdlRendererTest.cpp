@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "platform/Camera.h"
+#include "platform/Canvas.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/ParticleEffect.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/sdl/SdlOffscreen.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlPixels.h"
+
+using namespace platform;
+using namespace testing_support;
+
+namespace {
+
+constexpr Rgb kRed{220, 30, 30}, kGreen{30, 200, 60}, kBlue{40, 60, 230}, kBlack{0, 0, 0};
+
+Color ToColor(Rgb c) {
+    return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1};
+}
+
+Image* AddImage(Engine& e, GameObject* parent, Vec2 at, Vec2 size, Rgb color) {
+    GameObject* go = e.CreateObject("image", parent);
+    go->transform.localPosition = {at.x, at.y, 0};
+    auto* image = go->AddComponent<Image>();
+    image->size = size;
+    image->color = ToColor(color);
+    return image;
+}
+
+GameObject* AddCanvas(Engine& e) {
+    GameObject* canvas = e.CreateObject("canvas");
+    canvas->AddComponent<Canvas>();
+    return canvas;
+}
+
+sdl::RgbaImage Render(Engine& e, int w, int h) {
+    sdl::SdlOffscreen screen(w, h);
+    EXPECT_TRUE(screen.Ok());
+    screen.Render(e);
+    return screen.Pixels();
+}
+
+}  // namespace
+
+TEST(SdlRenderer, CanvasesScaleFromTheReferenceAndLetterboxOtherShapes) {
+    Engine e;
+    GameObject* canvas = AddCanvas(e);
+    AddImage(e, canvas, {0, 0}, Canvas::kReferenceSize, kRed);
+    const Vec2 markA{-700, 300}, markB{600, -350};
+    AddImage(e, canvas, markA, {80, 80}, kGreen);
+    AddImage(e, canvas, markB, {80, 80}, kBlue);
+    struct Case {
+        int w, h;
+        std::vector<Vec2> bars;  // screen points that must show the clear colour
+    } cases[] = {
+        {1280, 720, {}},
+        {1024, 768, {{512, 40}, {512, 730}, {5, 5}}},   // bars above and below
+        {1600, 600, {{60, 300}, {1540, 300}}},           // bars left and right
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Vec2 screen{float(c.w), float(c.h)};
+        sdl::RgbaImage image = Render(e, c.w, c.h);
+        for (Vec2 p : c.bars) EXPECT_TRUE(Near(PixelAt(image, p.x, p.y), kBlack)) << p.x << "," << p.y;
+        Vec2 centre = Canvas::CanvasToScreen({0, 0}, screen);
+        EXPECT_TRUE(Near(PixelAt(image, centre.x, centre.y), kRed));
+        Vec2 a = Canvas::CanvasToScreen(markA, screen), b = Canvas::CanvasToScreen(markB, screen);
+        EXPECT_TRUE(Near(PixelAt(image, a.x, a.y), kGreen)) << Show(PixelAt(image, a.x, a.y));
+        EXPECT_TRUE(Near(PixelAt(image, b.x, b.y), kBlue)) << Show(PixelAt(image, b.x, b.y));
+        // Just outside a marker is the backdrop again, so its size scaled too.
+        float edge = 40 * Canvas::Scale(screen) + 3;
+        EXPECT_TRUE(Near(PixelAt(image, a.x + edge, a.y), kRed));
+    }
+}
+
+TEST(SdlRenderer, ImagesFillHorizontallyVerticallyAndRadially) {
+    struct Probe {
+        Vec2 at;  // canvas offset from the image's centre
+        bool filled;
+    };
+    struct Case {
+        FillMethod method;
+        float amount;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {FillMethod::Horizontal, 0.25f, {{{-160, 0}, true}, {{-60, 0}, false}, {{150, 0}, false}}},
+        {FillMethod::Vertical, 0.5f, {{{0, -100}, true}, {{0, 100}, false}}},
+        {FillMethod::Radial360, 0.25f,  // clockwise from the top: the top-right quarter
+         {{{100, 100}, true}, {{-100, 100}, false}, {{100, -100}, false}}},
+        {FillMethod::Radial360, 0.75f, {{{-100, -100}, true}, {{-100, 100}, false}}},
+        {FillMethod::Horizontal, 0.0f, {{{-180, 0}, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.method)) + " " + std::to_string(c.amount));
+        Engine e;
+        Image* image = AddImage(e, AddCanvas(e), {0, 0}, {400, 400}, kGreen);
+        image->fillMethod = c.method;
+        image->fillAmount = c.amount;
+        sdl::RgbaImage shot = Render(e, 1920, 1080);
+        for (const Probe& p : c.probes) {
+            Vec2 s = Canvas::CanvasToScreen(p.at, {1920, 1080});
+            Rgb got = PixelAt(shot, s.x, s.y);
+            EXPECT_TRUE(Near(got, p.filled ? kGreen : kBlack)) << p.at.x << "," << p.at.y << " "
+                                                               << Show(got);
+        }
+    }
+}
+
+namespace {
+
+// A camera showing 16x9 world units on a 1600x900 screen: 100 pixels a unit, origin centred.
+struct World {
+    Engine e;
+    std::unique_ptr<Sprite> sprite = StripeSprite({kRed, kBlue});  // red left half, blue right
+    SpriteRenderer* renderer;
+    World() {
+        GameObject* cam = e.CreateObject("camera");
+        cam->tag = "MainCamera";
+        auto* camera = cam->AddComponent<Camera>();
+        camera->orthographicSize = 4.5f;
+        camera->backgroundColor = ToColor({10, 10, 10});
+        renderer = e.CreateObject("stripes")->AddComponent<SpriteRenderer>();
+        renderer->sprite = sprite.get();
+        renderer->drawSize = Vec2{4, 2};
+    }
+    Rgb At(const sdl::RgbaImage& image, Vec2 world) const {
+        return PixelAt(image, 800 + world.x * 100, 450 - world.y * 100);
+    }
+};
+
+}  // namespace
+
+TEST(SdlRenderer, SpritesTurnFlipScaleAndScrollTheirTexture) {
+    ASSERT_NE(World().sprite, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(SpriteRenderer&)> set;
+        Vec2 left, right;  // world points that read kRed and kBlue
+    } cases[] = {
+        {"plain", [](SpriteRenderer&) {}, {-1, 0}, {1, 0}},
+        {"flipped", [](SpriteRenderer& r) { r.flipX = true; }, {1, 0}, {-1, 0}},
+        {"mirrored by scale", [](SpriteRenderer& r) { r.transform().localScale = {-1, 1, 1}; },
+         {1, 0}, {-1, 0}},
+        {"half a turn", [](SpriteRenderer& r) { r.transform().localRotation = 180; }, {1, 0},
+         {-1, 0}},
+        {"quarter turn", [](SpriteRenderer& r) { r.transform().localRotation = 90; }, {0, -1.5f},
+         {0, 1.5f}},
+        {"scrolled half", [](SpriteRenderer& r) { r.textureOffset = {0.5f, 0}; }, {1, 0}, {-1, 0}},
+        {"scrolled a quarter, wrapping both ways",
+         [](SpriteRenderer& r) { r.textureOffset = {2.25f, 0.3f}; }, {1.5f, 0.5f}, {0, -0.5f}},
+        {"moved and doubled",
+         [](SpriteRenderer& r) {
+             r.transform().localPosition = {3, 1, 0};
+             r.transform().localScale = {2, 1, 1};
+         },
+         {0.5f, 1}, {5.5f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        c.set(*w.renderer);
+        sdl::RgbaImage shot = Render(w.e, 1600, 900);
+        EXPECT_TRUE(Near(w.At(shot, c.left), kRed, 30)) << Show(w.At(shot, c.left));
+        EXPECT_TRUE(Near(w.At(shot, c.right), kBlue, 30)) << Show(w.At(shot, c.right));
+    }
+}
+
+TEST(SdlRenderer, DrawOrderPutsLaterLayersOnTopAndTintsWithAlpha) {
+    World w;
+    w.renderer->sortingOrder = 5;
+    SpriteRenderer* cover = w.e.CreateObject("cover")->AddComponent<SpriteRenderer>();
+    cover->sprite = w.sprite.get();
+    cover->drawSize = Vec2{4, 2};
+    cover->color = {0, 1, 0, 0.5f};  // half-clear green: over red, a muddy mix
+    sdl::RgbaImage below = Render(w.e, 1600, 900);
+    EXPECT_TRUE(Near(w.At(below, {-1, 0}), kRed, 30)) << "order 5 draws over order 0";
+    cover->sortingOrder = 9;
+    sdl::RgbaImage above = Render(w.e, 1600, 900);
+    Rgb mixed = w.At(above, {-1, 0});
+    EXPECT_TRUE(Near(mixed, {110, 30, 15})) << "half of red, half of red tinted green: "
+                                            << Show(mixed);
+    EXPECT_TRUE(Near(w.At(above, {0, 3}), {10, 10, 10})) << "camera background";
+}
+
+TEST(SdlRenderer, ParticleBurstsShowWhileAliveAndAreGoneAfter) {
+    World w;
+    w.renderer->sprite = nullptr;
+    auto* effect = w.e.CreateObject("burst")->AddComponent<ParticleEffect>();
+    effect->emission = {24, 0.6f, 4, 0.4f, {1, 1, 0, 1}};
+    auto yellowPixels = [&] {
+        sdl::RgbaImage shot = Render(w.e, 1600, 900);
+        int count = 0;
+        for (size_t i = 0; i < shot.pixels.size(); i += 4)
+            count += shot.pixels[i] > 120 && shot.pixels[i + 1] > 120 && shot.pixels[i + 2] < 60;
+        return count;
+    };
+    for (int i = 0; i < 9; ++i) w.e.Step(1.0f / 60);  // 0.15 s in
+    EXPECT_GT(yellowPixels(), 200);
+    for (int i = 0; i < 60; ++i) w.e.Step(1.0f / 60);
+    EXPECT_EQ(yellowPixels(), 0);
+}
