@@ -27,43 +27,53 @@ namespace {
 
 // ---- tuning ----------------------------------------------------------------------------------
 
-// One template entry: its enemyStats key, its clip prefix, its tempo and its figure (feet at the
-// origin, facing left).
+// A figure, feet at the origin, facing left: its size in world units, the body's share of the
+// height from the ground, the head's size as a share of the height and the head's centre (x as a
+// share of the width from the middle, y as a share of the height).
+struct Figure {
+    Vec2 size;
+    float body;
+    float head;
+    Vec2 headAt;
+};
+
+constexpr Figure kSlim{{1.0f, 2.1f}, 0.72f, 0.28f, {0, 0.86f}};
+constexpr Figure kRegular{{1.1f, 2.2f}, 0.72f, 0.28f, {0, 0.86f}};
+constexpr Figure kBig{{1.4f, 2.4f}, 0.72f, 0.28f, {0, 0.86f}};
+constexpr Figure kLow{{1.4f, 1.1f}, 0.7f, 0.5f, {-0.32f, 0.7f}};  // a beast, head in front
+constexpr Figure kBoss{{2.0f, 3.2f}, 0.72f, 0.28f, {0, 0.86f}};
+
+// Locations: the street, the docks, the sewers, the plant.
+// One template entry: its enemyStats key, its clip prefix, its tempo and its figure.
 struct EnemyRow {
     int id;
     const char* type;
     EnemyTempo tempo;
-    Vec2 size;  // width, height in world units
+    Figure figure;
 };
 
 using T = EnemyTempo;
-constexpr Vec2 kSlim{1.0f, 2.1f};
-constexpr Vec2 kRegular{1.1f, 2.2f};
-constexpr Vec2 kBig{1.4f, 2.4f};
-constexpr Vec2 kLow{1.4f, 1.1f};
-constexpr Vec2 kBossSize{2.0f, 3.2f};
 
 // Keys run with the location's difficulty; 20 (no money) and 29 are left to spawned enemies.
 constexpr std::array<EnemyRow, 28> kEnemies{{
     {0, "Thug", T::Steady, kRegular},     {1, "Punk", T::Quick, kSlim},
     {2, "Knife", T::Quick, kSlim},        {3, "Chain", T::Steady, kRegular},
     {4, "Bottle", T::Steady, kRegular},   {5, "Brute", T::Heavy, kBig},
-    {6, "Boss0", T::Boss, kBossSize},
+    {6, "Boss0", T::Boss, kBoss},
     {7, "Sailor", T::Steady, kRegular},   {8, "Hook", T::Quick, kSlim},
     {9, "Docker", T::Heavy, kBig},        {10, "Gas", T::Steady, kRegular},
     {11, "Bomber", T::Steady, kRegular},  {12, "Diver", T::Heavy, kBig},
-    {13, "Boss1", T::Boss, kBossSize},
-    {14, "Orderly", T::Steady, kRegular}, {15, "Nurse", T::Quick, kSlim},
-    {16, "Doctor", T::Steady, kRegular},  {17, "Patient", T::Heavy, kBig},
+    {13, "Boss1", T::Boss, kBoss},
+    {14, "Tramp", T::Steady, kRegular},   {15, "Plumber", T::Quick, kSlim},
+    {16, "Doctor", T::Steady, kRegular},  {17, "Digger", T::Heavy, kBig},
     {18, "Sister", T::Steady, kSlim},     {19, "Worm", T::Heavy, kLow},
-    {21, "Boss2", T::Boss, kBossSize},
+    {21, "Boss2", T::Boss, kBoss},
     {22, "Guard", T::Steady, kRegular},   {23, "Dog", T::Quick, kLow},
-    {24, "Soldier", T::Steady, kRegular}, {25, "Commando", T::Quick, kSlim},
-    {26, "Sergeant", T::Heavy, kBig},     {27, "Major", T::Heavy, kBig},
-    {28, "Boss3", T::Boss, kBossSize},
+    {24, "Worker", T::Steady, kRegular},  {25, "Welder", T::Quick, kSlim},
+    {26, "Foreman", T::Heavy, kBig},      {27, "Enforcer", T::Heavy, kBig},
+    {28, "Boss3", T::Boss, kBoss},
 }};
 
-constexpr float kHeadShare = 0.28f;   // of the figure's height
 constexpr float kFxHeight = 0.55f;    // effect point, share of the height
 constexpr float kBarGap = 0.3f;       // health bar above the head
 constexpr Vec2 kBarSize{1.0f, 0.16f};
@@ -76,8 +86,8 @@ constexpr int kHeadOrder = 1;
 constexpr int kFlameOrder = 10;
 constexpr int kBarOrder = 20;
 
-// The scratch is not parented, so it draws on the front lane, above every enemy.
-constexpr const char* kClawsLayer = "Layer_7";
+// The scratch is not parented, so it draws on the battle's front layer, above every lane.
+constexpr const char* kClawsLayer = "Front";
 constexpr int kClawsOrder = 900;
 constexpr Vec2 kClawsSize{0.9f, 0.9f};
 
@@ -125,14 +135,17 @@ Template FlameTemplate() {
             }};
 }
 
-// The effect engineer's debris throw, wearing this type's head.
-Template HeadOf(const std::string& type) {
+// The shared head throw, wearing this type's own head at the figure's size.
+Template HeadOf(const EnemyRow& row) {
     Template base = HeadTemplate();
-    std::string sprite = Art(type, "Head");
-    return {type + "_Head", [base, sprite](Engine& e) {
+    std::string sprite = Art(row.type, "Head");
+    float head = row.figure.size.y * row.figure.head;
+    return {std::string(row.type) + "_Head", [base, sprite, head](Engine& e) {
                 GameObject* go = base.build(e);
-                if (auto* r = go->GetComponent<platform::SpriteRenderer>())
+                if (auto* r = go->GetComponent<platform::SpriteRenderer>()) {
                     r->sprite = platform::Resources::LoadSprite(sprite);
+                    r->drawSize = Vec2{head, head};
+                }
                 return go;
             }};
 }
@@ -147,25 +160,27 @@ void HealthBar(Engine& e, GameObject* enemy, float height) {
     bar->AddComponent<EnHp>()->stripe = stripe;
 }
 
-void Figure(Engine& e, GameObject* enemy, const EnemyRow& row) {
-    float head = row.size.y * kHeadShare;
-    float body = row.size.y - head;
-    Picture(Part(e, "Body", enemy, {0, body / 2, 0}), Art(row.type, "Body"), {row.size.x, body},
+Vec3 HeadCentre(const Figure& f) { return {f.headAt.x * f.size.x, f.headAt.y * f.size.y, 0}; }
+
+void Draw(Engine& e, GameObject* enemy, const EnemyRow& row) {
+    const Figure& f = row.figure;
+    float body = f.size.y * f.body;
+    float head = f.size.y * f.head;
+    Picture(Part(e, "Body", enemy, {0, body / 2, 0}), Art(row.type, "Body"), {f.size.x, body},
             kBodyOrder);
-    Picture(Part(e, "Head", enemy, {0, body + head / 2, 0}), Art(row.type, "Head"), {head, head},
-            kHeadOrder);
+    Picture(Part(e, "Head", enemy, HeadCentre(f)), Art(row.type, "Head"), {head, head}, kHeadOrder);
 }
 
 void Wire(Engine& e, GameObject* enemy, EnemyBase& base, const EnemyRow& row) {
-    float head = row.size.y * kHeadShare;
+    const Figure& f = row.figure;
     base.id = row.id;
     base.type = row.type;
-    base.fx_point = Part(e, "FxPoint", enemy, {0, row.size.y * kFxHeight, 0});
-    base.front_point = Part(e, "FrontPoint", enemy, {-row.size.x / 2, 0, 0});
-    base.head_point = Part(e, "HeadPoint", enemy, {0, row.size.y - head / 2, 0});
+    base.fx_point = Part(e, "FxPoint", enemy, {0, f.size.y * kFxHeight, 0});
+    base.front_point = Part(e, "FrontPoint", enemy, {-f.size.x / 2, 0, 0});
+    base.head_point = Part(e, "HeadPoint", enemy, HeadCentre(f));
     base.clawsTemplate = ClawsTemplate();
     base.flameTemplate = FlameTemplate();
-    base.headTemplate = HeadOf(row.type);
+    base.headTemplate = HeadOf(row);
     base.boneTemplate1 = BoneTemplate(1);
     base.boneTemplate2 = BoneTemplate(2);
 }
@@ -177,11 +192,12 @@ Template Enemy(const EnemyRow& row) {
                 go->tag = "Enemy";
                 go->AddComponent<platform::SortingGroup>();
                 auto* area = go->AddComponent<platform::BoxArea>();
-                area->size = row.size;
-                area->offset = {0, row.size.y / 2};
+                const Vec2 size = row.figure.size;
+                area->size = size;
+                area->offset = {0, size.y / 2};
                 go->AddComponent<platform::Animator>()->controller = clips;
-                Figure(e, go, row);
-                HealthBar(e, go, row.size.y);
+                Draw(e, go, row);
+                HealthBar(e, go, size.y);
                 Wire(e, go, *go->AddComponent<EnemyBase>(), row);
                 return go;
             }};

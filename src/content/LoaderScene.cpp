@@ -14,7 +14,6 @@ using platform::GameObject;
 namespace content {
 namespace {
 
-constexpr Color kNight{0.08f, 0.07f, 0.12f, 1};
 constexpr Color kAmber{0.96f, 0.66f, 0.18f, 1};
 
 SoundManager* BuildSoundManager(platform::Engine& e) {
@@ -41,13 +40,13 @@ GameCanvas* BuildGameCanvas(platform::Engine& e) {
     GameObject* canvas = ui::MakeCanvas(e, "FadeCanvas", 100);
     canvas->transform.SetParent(&root->transform, false);
     gc->canvas = canvas;
-    gc->back = ui::MakeImage(e, canvas, "Back", {0, 0}, {1920, 1080}, {0, 0, 0, 0});
+    gc->back = ui::MakeImage(e, canvas, "Back", {0, 0}, {1920, 1080}, {1, 1, 1, 0}, "UI/Fade/Back");
     platform::Image* box = ui::MakeImage(e, canvas, "Message", {0, 0}, {1000, 420},
-                                         {0.16f, 0.14f, 0.22f, 1});
+                                         Color::White(), "UI/Message/Box");
     gc->message = box->gameObject;
     gc->txt_message = ui::MakeText(e, box->gameObject, "Text", {0, 50}, {900, 240}, "", 48);
     platform::Button* close = ui::MakeButton(e, box->gameObject, "Close", {0, -140}, {300, 90},
-                                             kAmber, "OK");
+                                             Color::White(), "OK", "UI/Message/Button");
     close->onClick.AddListener([gc] { gc->CloseMessage(); });
     gc->message->SetActive(false);
     canvas->SetActive(false);
@@ -56,11 +55,14 @@ GameCanvas* BuildGameCanvas(platform::Engine& e) {
 
 void BuildLoadingScreen(platform::Engine& e) {
     GameObject* canvas = ui::MakeCanvas(e, "LoaderCanvas", 0);
-    ui::MakeImage(e, canvas, "Background", {0, 0}, {1920, 1080}, kNight, "UI/Loader/Background");
+    ui::MakeImage(e, canvas, "Background", {0, 0}, {1920, 1080}, Color::White(),
+                  "UI/Loader/Background");
+    ui::MakeImage(e, canvas, "TitleBack", {0, 180}, {1200, 300}, Color::White(),
+                  "UI/Loader/TitleBack")->raycastTarget = false;
     ui::MakeText(e, canvas, "Title", {0, 180}, {1400, 200}, "BRAWLER", 140, kAmber);
     auto* loader = canvas->AddComponent<ScreenLoader>();
-    loader->slider = ui::MakeBar(e, canvas, "LoadingBar", {0, -260}, {1100, 56},
-                                 {0.2f, 0.18f, 0.26f, 1}, kAmber);
+    loader->slider = ui::MakeBar(e, canvas, "LoadingBar", {0, -260}, {1100, 56}, Color::White(),
+                                 Color::White(), "UI/Loader/BarTrack", "UI/Loader/BarFill");
 }
 
 }  // namespace
