@@ -1,10 +1,22 @@
 #include "content/HeroClips.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "content/HeroRig.h"
+
+using platform::AnimationEvent;
 using platform::AnimationState;
+using platform::AnimationTrack;
 using platform::AnimatorController;
+using platform::Keyframe;
+using platform::TrackProperty;
+using platform::Vec3;
 
 namespace content {
 namespace {
+
+namespace rig = hero_rig;
 
 // Seconds; every time is a whole number of 60 fps frames. See docs/CONTENT.md, "Hero".
 constexpr float kIdle = 0.4f;
@@ -29,36 +41,201 @@ constexpr float kDeath = 0.8f;
 constexpr float kDrag = 0.5f;
 constexpr float kLegsStep = 0.4f;
 
-AnimationState BattleLoop(const char* name, float length) {
-    return {name, length, true, {{length, "EndAnimation"}}};
+// ---- tracks ----------------------------------------------------------------------------------
+
+using Turns = std::vector<std::pair<float, float>>;  // time, degrees
+using Moves = std::vector<std::pair<float, Vec3>>;   // time, local position
+
+AnimationTrack Turn(const char* path, const Turns& keys) {
+    AnimationTrack track{path, TrackProperty::Rotation, {}};
+    for (auto [time, degrees] : keys) track.keys.push_back({time, {degrees, 0, 0}, nullptr});
+    return track;
 }
 
-AnimationState Swing(const char* name, float length, float swing, float hit, const char* event) {
-    return {name, length, false, {{swing, "Whoosh"}, {hit, event}, {length, "EndAnimation"}}};
+AnimationTrack Move(const char* path, const Moves& keys) {
+    AnimationTrack track{path, TrackProperty::Position, {}};
+    for (auto [time, at] : keys) track.keys.push_back({time, at, nullptr});
+    return track;
+}
+
+Vec3 Off(const rig::Part& part, float dx, float dy) { return part.rest + Vec3{dx, dy, 0}; }
+
+// Every clip poses every moving part: what a clip does not move stands at rest, so nothing stays
+// half way when a clip is cut short or the legs player stops mid-stride.
+std::vector<AnimationTrack> Posed(std::vector<AnimationTrack> own) {
+    const AnimationTrack rest[] = {
+        Move(rig::kWeapon.name, {{0, rig::kWeapon.rest}}),
+        Turn(rig::kWeapon.name, {{0, 0}}),
+        Turn(rig::kShoulderR.name, {{0, 0}}),
+        Turn(rig::kBody.name, {{0, 0}}),
+        Move(rig::kHead.name, {{0, rig::kHead.rest}}),
+        Move(rig::kPistol.name, {{0, rig::kPistol.rest}}),
+        Turn(rig::kPistol.name, {{0, 0}}),
+        Turn(rig::kLegFrontPath, {{0, 0}}),
+        Turn(rig::kLegBackPath, {{0, 0}}),
+    };
+    for (const AnimationTrack& r : rest) {
+        bool moved = std::any_of(own.begin(), own.end(), [&](const AnimationTrack& t) {
+            return t.path == r.path && t.property == r.property;
+        });
+        if (!moved) own.push_back(r);
+    }
+    return own;
+}
+
+// A stride: the front leg swings forward and back, the back leg the other way.
+std::vector<AnimationTrack> Stride(const char* front, const char* back, float length,
+                                   float degrees) {
+    Turns f{{0, 0}, {length / 4, degrees}, {length / 2, 0}, {length * 3 / 4, -degrees}, {length, 0}};
+    Turns b;
+    for (auto [time, d] : f) b.push_back({time, -d});
+    return {Turn(front, f), Turn(back, b)};
+}
+
+// ---- clips -----------------------------------------------------------------------------------
+
+AnimationState Idle() {
+    return {"Player_Idle", kIdle, true, {{kIdle, "EndAnimation"}},
+            Posed({Move(rig::kHead.name, {{0, rig::kHead.rest},
+                                          {kIdle / 2, Off(rig::kHead, 0, -0.02f)},
+                                          {kIdle, rig::kHead.rest}})})};
+}
+
+AnimationState Run() {
+    auto tracks = Stride(rig::kLegFrontPath, rig::kLegBackPath, kRun, 35);
+    tracks.push_back(Turn(rig::kBody.name, {{0, -8}}));
+    tracks.push_back(Move(rig::kWeapon.name, {{0, Off(rig::kWeapon, 0.1f, 0)},
+                                              {kRun / 2, Off(rig::kWeapon, -0.15f, 0)},
+                                              {kRun, Off(rig::kWeapon, 0.1f, 0)}}));
+    tracks.push_back(Move(rig::kPistol.name, {{0, Off(rig::kPistol, -0.15f, 0)},
+                                              {kRun / 2, Off(rig::kPistol, 0.1f, 0)},
+                                              {kRun, Off(rig::kPistol, -0.15f, 0)}}));
+    return {"Player_Run", kRun, true, {{kRun, "EndAnimation"}}, Posed(std::move(tracks))};
+}
+
+std::vector<AnimationEvent> Swing(float length, float swing, float hit, const char* event) {
+    return {{swing, "Whoosh"}, {hit, event}, {length, "EndAnimation"}};
+}
+
+// A straight punch: wind back, the fist shoots out at the hit, back to guard.
+AnimationState Jab() {
+    const float t = kPunchHit;
+    return {"Player_Attack", kPunch, false, Swing(kPunch, kPunchSwing, t, "MeleAttack"),
+            Posed({Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
+                                            {kPunchSwing, Off(rig::kWeapon, -0.2f, -0.05f)},
+                                            {t, Off(rig::kWeapon, 0.55f, 0.1f)},
+                                            {t + 0.1f, Off(rig::kWeapon, 0.4f, 0.07f)},
+                                            {kPunch, rig::kWeapon.rest}}),
+                   Turn(rig::kShoulderR.name, {{0, 0}, {t, -10}, {kPunch, 0}}),
+                   Turn(rig::kBody.name, {{0, 0}, {t, -6}, {kPunch, 0}}),
+                   Move(rig::kHead.name, {{0, rig::kHead.rest},
+                                          {t, Off(rig::kHead, 0.07f, -0.02f)},
+                                          {kPunch, rig::kHead.rest}})})};
+}
+
+// The rarer uppercut: down low, then up through the chin at the hit.
+AnimationState Uppercut() {
+    const float t = kHookHit;
+    return {"Player_Attack2", kHook, false, Swing(kHook, kHookSwing, t, "MeleAttack"),
+            Posed({Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
+                                            {kHookSwing, Off(rig::kWeapon, -0.2f, -0.25f)},
+                                            {t, Off(rig::kWeapon, 0.35f, 0.45f)},
+                                            {t + 0.12f, Off(rig::kWeapon, 0.25f, 0.35f)},
+                                            {kHook, rig::kWeapon.rest}}),
+                   Turn(rig::kWeapon.name, {{0, 0}, {kHookSwing, -30}, {t, 35}, {kHook, 0}}),
+                   Turn(rig::kBody.name, {{0, 0}, {kHookSwing, 5}, {t, -10}, {kHook, 0}})})};
+}
+
+// The front leg chambers, snaps out level at the hit and comes back down.
+AnimationState Kick() {
+    const float t = kKickHit;
+    return {"Player_LegAttack", kKick, false, Swing(kKick, kKickSwing, t, "Leg_Attack"),
+            Posed({Turn(rig::kLegFrontPath,
+                        {{0, 0}, {kKickSwing, 40}, {t, 95}, {t + 0.1f, 90}, {kKick - 0.05f, 0}}),
+                   Turn(rig::kLegBackPath, {{0, 0}, {t, -8}, {kKick, 0}}),
+                   Turn(rig::kBody.name, {{0, 0}, {t, 12}, {kKick, 0}}),
+                   Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
+                                            {kKickSwing, Off(rig::kWeapon, -0.15f, 0.2f)},
+                                            {t + 0.1f, Off(rig::kWeapon, -0.15f, 0.2f)},
+                                            {kKick, rig::kWeapon.rest}})})};
+}
+
+// The far arm comes up, fires and jerks up with the recoil.
+AnimationState Shot() {
+    const float t = kShotFire;
+    Vec3 aim = Off(rig::kPistol, 0.2f, 0.15f);
+    return {"Player_Pistol", kShot, false, {{t, "Pistol_Attack"}, {kShot, "EndAnimation"}},
+            Posed({Move(rig::kPistol.name, {{0, rig::kPistol.rest},
+                                            {t - 0.08f, aim},
+                                            {t, aim},
+                                            {t + 0.06f, Off(rig::kPistol, 0.1f, 0.19f)},
+                                            {t + 0.2f, aim},
+                                            {kShot, rig::kPistol.rest}}),
+                   Turn(rig::kPistol.name, {{0, 0}, {t, 0}, {t + 0.06f, 20}, {t + 0.2f, 0}}),
+                   Turn(rig::kBody.name, {{0, 0}, {t, 4}, {kShot, 0}})})};
+}
+
+AnimationState DemoIdle() {
+    return {"Player_DemoIdle", kDemoIdle, true, {},
+            Posed({Move(rig::kHead.name, {{0, rig::kHead.rest},
+                                          {kDemoIdle / 2, Off(rig::kHead, 0, -0.025f)},
+                                          {kDemoIdle, rig::kHead.rest}})})};
+}
+
+// One dance figure: hips sway, fist up, a little hop of the head, a shuffle of the feet.
+AnimationState Dance() {
+    const float q = kDance / 4;
+    auto tracks = Stride(rig::kLegFrontPath, rig::kLegBackPath, kDance, 15);
+    tracks.push_back(Turn(rig::kBody.name, {{0, 0}, {q, 8}, {3 * q, -8}, {kDance, 0}}));
+    tracks.push_back(Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
+                                              {2 * q, Off(rig::kWeapon, -0.1f, 0.55f)},
+                                              {kDance, rig::kWeapon.rest}}));
+    tracks.push_back(Move(rig::kHead.name, {{0, rig::kHead.rest},
+                                            {2 * q, Off(rig::kHead, 0, 0.06f)},
+                                            {kDance, rig::kHead.rest}}));
+    return {"Player_DemoCraft", kDance, false, {{kDance, "EndDance"}}, Posed(std::move(tracks))};
+}
+
+// The cup comes up to his mouth, steams while he drinks, and goes down again.
+AnimationState Coffee() {
+    Vec3 mouth = Off(rig::kPistol, -0.1f, 0.4f);
+    return {"Player_Coffee",
+            kCoffee,
+            false,
+            {{kCoffeeCup, "StartCoffeeAnimation"},
+             {kCoffeeSip, "CoffeeFx"},
+             {kCoffee, "StopCoffeeAnimation"}},
+            Posed({Move(rig::kPistol.name, {{0, rig::kPistol.rest},
+                                            {kCoffeeCup, rig::kPistol.rest},
+                                            {0.6f, mouth},
+                                            {1.8f, mouth},
+                                            {2.2f, rig::kPistol.rest}}),
+                   Move(rig::kHead.name, {{0, rig::kHead.rest},
+                                          {0.6f, Off(rig::kHead, -0.03f, 0.03f)},
+                                          {1.8f, Off(rig::kHead, -0.03f, 0.03f)},
+                                          {2.2f, rig::kHead.rest}})})};
+}
+
+// He falls on his back about his heels, bounces once and lies still.
+AnimationState Fall() {
+    return {"Death", kDeath, false, {},
+            Posed({Turn("", {{0, 0}, {0.45f, 95}, {0.6f, 88}, {kDeath, 90}}),
+                   Turn(rig::kLegFrontPath, {{0, 0}, {0.45f, 25}, {kDeath, 5}})})};
+}
+
+// Lying on his back while the cat pulls him off; his arms trail.
+AnimationState Drag() {
+    return {"Drag", kDrag, true, {},
+            Posed({Turn("", {{0, 90}}),
+                   Turn(rig::kPistol.name, {{0, 0}, {kDrag / 2, 12}, {kDrag, 0}})})};
 }
 
 AnimatorController BuildHero() {
     AnimatorController c;
     c.name = "Player";
     c.defaultState = "Player_Idle";
-    c.states = {
-        BattleLoop("Player_Idle", kIdle),
-        BattleLoop("Player_Run", kRun),
-        Swing("Player_Attack", kPunch, kPunchSwing, kPunchHit, "MeleAttack"),
-        Swing("Player_Attack2", kHook, kHookSwing, kHookHit, "MeleAttack"),
-        Swing("Player_LegAttack", kKick, kKickSwing, kKickHit, "Leg_Attack"),
-        {"Player_Pistol", kShot, false, {{kShotFire, "Pistol_Attack"}, {kShot, "EndAnimation"}}},
-        {"Player_DemoIdle", kDemoIdle, true, {}},
-        {"Player_DemoCraft", kDance, false, {{kDance, "EndDance"}}},
-        {"Player_Coffee",
-         kCoffee,
-         false,
-         {{kCoffeeCup, "StartCoffeeAnimation"},
-          {kCoffeeSip, "CoffeeFx"},
-          {kCoffee, "StopCoffeeAnimation"}}},
-        {"Death", kDeath, false, {}},
-        {"Drag", kDrag, true, {}},
-    };
+    c.states = {Idle(),     Run(),    Jab(),    Uppercut(), Kick(), Shot(),
+                DemoIdle(), Dance(),  Coffee(), Fall(),     Drag()};
     return c;
 }
 
@@ -66,7 +243,8 @@ AnimatorController BuildLegs() {
     AnimatorController c;
     c.name = "Player_Legs";
     c.defaultState = "Legs_Step";
-    c.states = {{"Legs_Step", kLegsStep, true, {}}};
+    c.states = {{"Legs_Step", kLegsStep, true, {},
+                 Stride(rig::kLegFront.name, rig::kLegBack.name, kLegsStep, 20)}};
     return c;
 }
 

@@ -1,12 +1,14 @@
 #include "content/HeroTemplate.h"
 
 #include "content/HeroClips.h"
+#include "content/HeroRig.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Physics2D.h"
+#include "platform/Resources.h"
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
 
@@ -20,30 +22,19 @@ using platform::Vec3;
 namespace content {
 namespace {
 
+namespace rig = hero_rig;
+
 // ---- tuning ----------------------------------------------------------------------------------
 
 constexpr const char* kLayer = "Layer_2";
 constexpr int kOrder = 100;
 
-// Feet at his position, 2.1 units tall like a slim enemy. Reach: from half a unit before his
-// chest to 4 units ahead, so an enemy whose front edge is 2 to 3.5 units away (where he stands
-// and punches) is inside; 3.2 tall from just under his feet, enough for an enemy on any lane.
+// Reach: from half a unit before his chest to 4 units ahead, so an enemy whose front edge is 2
+// to 3.5 units away (where he stands and punches) is inside; 3.2 tall from just under his feet,
+// enough for an enemy on any lane.
 constexpr Vec2 kReachSize{3.5f, 3.2f};
 constexpr Vec2 kReachOffset{2.25f, 0.7f};
-
-struct PartLook {
-    const char* name;
-    Vec3 position;
-    Vec2 size;
-    int order;  // far arm behind the body, near arm and weapon in front
-};
-
-const PartLook kPistol{"Pistol", {0.4f, 1.15f}, {0.5f, 0.3f}, 10};
-const PartLook kShoulderL{"ShoulderL", {-0.15f, 1.3f}, {0.35f, 0.45f}, 20};
-const PartLook kBody{"Body", {0, 0.75f}, {0.8f, 1.5f}, 30};
-const PartLook kHead{"Head", {0.05f, 1.75f}, {0.6f, 0.6f}, 40};
-const PartLook kShoulderR{"ShoulderR", {0.2f, 1.3f}, {0.35f, 0.45f}, 50};
-const PartLook kWeapon{"Weapon", {0.55f, 1.05f}, {0.5f, 0.5f}, 60};
+constexpr const char* kLegSprite = "Player/Legs/Leg";
 
 constexpr Vec3 kCoffeeAt{0.45f, 1.5f};  // over the cup at his mouth
 constexpr int kCoffeeOrder = 70;
@@ -52,30 +43,42 @@ constexpr float kSteamCycle = 0.5f;
 
 // ---- builders --------------------------------------------------------------------------------
 
-SpriteRenderer* Part(Engine& e, GameObject* hero, const PartLook& look) {
-    GameObject* go = e.CreateObject(look.name, hero);
-    go->transform.localPosition = look.position;
+SpriteRenderer* Part(Engine& e, GameObject* parent, const rig::Part& look) {
+    GameObject* go = e.CreateObject(look.name, parent);
+    go->transform.localPosition = look.rest;
     auto* sprite = go->AddComponent<SpriteRenderer>();
     sprite->drawSize = look.size;
     sprite->sortingOrder = look.order;
     return sprite;
 }
 
-void Dress(Engine& e, GameObject* hero, PlayerController& pc) {
-    pc.pistol = Part(e, hero, kPistol);
-    pc.shoulderL = Part(e, hero, kShoulderL);
-    pc.body = Part(e, hero, kBody);
-    pc.head = Part(e, hero, kHead);
-    pc.shoulderR = Part(e, hero, kShoulderR);
-    pc.weapon = Part(e, hero, kWeapon);
+// A leg turns about its hip; the shin sprite hangs below it.
+void Leg(Engine& e, GameObject* legs, const rig::Part& look) {
+    GameObject* hip = e.CreateObject(look.name, legs);
+    hip->transform.localPosition = look.rest;
+    SpriteRenderer* shin = Part(e, hip, {rig::kShin, rig::kShinBelowHip, look.size, look.order});
+    shin->sprite = platform::Resources::LoadSprite(kLegSprite);
 }
 
-// Off until he steps forward.
+void Dress(Engine& e, GameObject* hero, PlayerController& pc) {
+    pc.pistol = Part(e, hero, rig::kPistol);
+    pc.shoulderL = Part(e, hero, rig::kShoulderL);
+    pc.body = Part(e, hero, rig::kBody);
+    pc.head = Part(e, hero, rig::kHead);
+    pc.shoulderR = Part(e, hero, rig::kShoulderR);
+    pc.weapon = Part(e, hero, rig::kWeapon);
+}
+
+// The player is off until he steps forward.
 platform::Animator* Legs(Engine& e, GameObject* hero) {
-    auto* legs = e.CreateObject("Legs", hero)->AddComponent<platform::Animator>();
-    legs->controller = HeroLegsClips();
-    legs->SetEnabled(false);
-    return legs;
+    GameObject* legs = e.CreateObject(rig::kLegs, hero);
+    legs->transform.localPosition = rig::kHips;
+    Leg(e, legs, rig::kLegBack);
+    Leg(e, legs, rig::kLegFront);
+    auto* player = legs->AddComponent<platform::Animator>();
+    player->controller = HeroLegsClips();
+    player->SetEnabled(false);
+    return player;
 }
 
 platform::ParticleEffect* Steam(Engine& e, GameObject* hero) {

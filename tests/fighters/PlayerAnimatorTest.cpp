@@ -121,3 +121,18 @@ TEST(PlayerCoffee, CupSteamThenTheFullLookAndBoostComeBack) {
     EXPECT_EQ(s.hero->pistol->sprite->path, "Player/Weapon/ArmL_0");
     EXPECT_EQ(s.hero->x2factor, 2);
 }
+
+// A track whose path misses its part is skipped without a word; every one must land.
+TEST(PlayerClips, EveryTrackMovesAPartOfTheHero) {
+    HeroScene s;
+    s.Begin(0);
+    struct Player {
+        const platform::Animator* animator;
+        const platform::Transform* root;
+    };
+    for (Player p : {Player{s.body, &s.hero->transform()}, Player{s.legs, &s.legs->transform()}})
+        for (const platform::AnimationState& state : p.animator->controller->states)
+            for (const platform::AnimationTrack& track : state.tracks)
+                EXPECT_TRUE(track.path.empty() || p.root->Find(track.path))
+                    << state.name << " moves " << track.path;
+}
