@@ -15,6 +15,9 @@ SoundManager* SoundManager::instance = nullptr;
 
 namespace {
 constexpr float kLimit = 0.05f;  // seconds between two rate-limited sounds
+// A sound exactly kLimit after the last one plays (three frames at 60 fps); without the slack
+// float rounding of the game clock decided it, differently at different times of a session.
+constexpr float kLimitSlack = 1e-3f;
 
 float MusicTarget() { return GameManager::instance ? GameManager::instance->musVolume : 1.0f; }
 }  // namespace
@@ -140,7 +143,7 @@ void SoundManager::Player_Hit() { PlayPlayerSound(platform::Random::Range(3, 6))
 bool SoundManager::PassesLimit(int guard) {
     if (timeArr.size() < 10) InitLevel();
     float now = platform::Time::time();
-    if (!(timeArr[guard] < now)) return false;
+    if (!(timeArr[guard] < now + kLimitSlack)) return false;
     timeArr[guard] = now + kLimit;
     return true;
 }

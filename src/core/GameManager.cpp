@@ -128,6 +128,7 @@ Routine GameManager::SaveRoutine() {
     co_await EndOfFrame{};
 }
 
+// Mirrors save steps 2-13, one group at the end of each of 12 frames, the grids one at a time.
 Routine GameManager::LoadRoutine() {
     co_await EndOfFrame{};
     soundVolume = Store().GetFloat("soundVolume", 0.0f);
@@ -142,7 +143,9 @@ Routine GameManager::LoadRoutine() {
     weaponID = Store().GetInt("weaponID", 1);
     co_await EndOfFrame{};
     ReadArray("headArr", headArr);
+    co_await EndOfFrame{};
     ReadArray("bodyArr", bodyArr);
+    co_await EndOfFrame{};
     ReadArray("weaponArr", weaponArr);
     co_await EndOfFrame{};
     green = Store().GetInt("green", 0);
@@ -165,8 +168,6 @@ Routine GameManager::LoadRoutine() {
     isFinal = Store().GetInt("isFinal", 0);
     isPassword = Store().GetInt("isPassword", 0);
     BringLoadedValuesIntoRange();
-    co_await EndOfFrame{};
-    co_await EndOfFrame{};
     co_await EndOfFrame{};
 }
 
