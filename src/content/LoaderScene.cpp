@@ -57,7 +57,7 @@ void BuildLoadingScreen(platform::Engine& e) {
     GameObject* canvas = ui::MakeCanvas(e, "LoaderCanvas", 0);
     ui::MakeImage(e, canvas, "Background", {0, 0}, {1920, 1080}, Color::White(),
                   "UI/Loader/Background");
-    ui::MakeImage(e, canvas, "TitleBack", {0, 180}, {1200, 300}, Color::White(),
+    ui::MakeImage(e, canvas, "TitleBack", {0, 180}, {1400, 300}, Color::White(),
                   "UI/Loader/TitleBack")->raycastTarget = false;
     ui::MakeText(e, canvas, "Title", {0, 180}, {1400, 200}, "BRAWLER", 140, kAmber);
     auto* loader = canvas->AddComponent<ScreenLoader>();

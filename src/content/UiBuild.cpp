@@ -43,8 +43,9 @@ platform::Text* MakeText(platform::Engine& e, GameObject* parent, const std::str
 }
 
 platform::Button* MakeButton(platform::Engine& e, GameObject* parent, const std::string& name,
-                             Vec2 position, Vec2 size, Color color, const std::string& label) {
-    platform::Image* face = MakeImage(e, parent, name, position, size, color);
+                             Vec2 position, Vec2 size, Color color, const std::string& label,
+                             const std::string& sprite) {
+    platform::Image* face = MakeImage(e, parent, name, position, size, color, sprite);
     auto* button = face->gameObject->AddComponent<platform::Button>();
     button->size = size;
     if (!label.empty()) MakeText(e, face->gameObject, "Label", {0, 0}, size, label, size.y * 0.45f);
@@ -52,11 +53,12 @@ platform::Button* MakeButton(platform::Engine& e, GameObject* parent, const std:
 }
 
 platform::Slider* MakeBar(platform::Engine& e, GameObject* parent, const std::string& name,
-                          Vec2 position, Vec2 size, Color track, Color fill) {
-    platform::Image* back = MakeImage(e, parent, name, position, size, track);
+                          Vec2 position, Vec2 size, Color track, Color fill,
+                          const std::string& trackSprite, const std::string& fillSprite) {
+    platform::Image* back = MakeImage(e, parent, name, position, size, track, trackSprite);
     back->raycastTarget = false;
-    platform::Image* fillImage =
-        MakeImage(e, back->gameObject, "Fill", {0, 0}, {size.x - 8, size.y - 8}, fill);
+    platform::Image* fillImage = MakeImage(e, back->gameObject, "Fill", {0, 0},
+                                           {size.x - 8, size.y - 8}, fill, fillSprite);
     fillImage->raycastTarget = false;
     auto* slider = back->gameObject->AddComponent<platform::Slider>();
     slider->size = size;

@@ -23,10 +23,12 @@ platform::Text* MakeText(platform::Engine& e, platform::GameObject* parent,
 platform::Button* MakeButton(platform::Engine& e, platform::GameObject* parent,
                              const std::string& name, platform::Vec2 position,
                              platform::Vec2 size, platform::Color color,
-                             const std::string& label = "");
-// A bar: a dark track and a fill image that the slider keeps at its value.
+                             const std::string& label = "", const std::string& sprite = "");
+// A bar: a dark track and a fill image that the slider keeps at its value; either may be a
+// sprite tinted by its colour.
 platform::Slider* MakeBar(platform::Engine& e, platform::GameObject* parent,
                           const std::string& name, platform::Vec2 position, platform::Vec2 size,
-                          platform::Color track, platform::Color fill);
+                          platform::Color track, platform::Color fill,
+                          const std::string& trackSprite = "", const std::string& fillSprite = "");
 
 }  // namespace content::ui
