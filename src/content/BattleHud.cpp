@@ -58,10 +58,7 @@ Image* Art(Engine& e, GameObject* parent, const std::string& name, Vec2 position
 
 platform::Button* ArtButton(Engine& e, GameObject* parent, const std::string& name, Vec2 position,
                             Vec2 size, const std::string& sprite) {
-    Image* face = ui::MakeImage(e, parent, name, position, size, kWhite, sprite);
-    auto* button = face->gameObject->AddComponent<platform::Button>();
-    button->size = size;
-    return button;
+    return ui::MakeButton(e, parent, name, position, size, kWhite, "", sprite);
 }
 
 // A keyboard hint in a button's corner; phones hide it.
