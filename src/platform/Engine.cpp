@@ -87,11 +87,12 @@ void Engine::ApplySceneLoad() {
 }
 
 void Engine::StartPending() {
-    // Start may create components; those wait for the next frame.
-    std::vector<Component*> batch;
-    batch.swap(unstarted_);
-    for (Component* c : batch) {
-        if (c->started_) continue;
+    // Start may create components; those wait for the next frame. Both lists keep their
+    // storage, so a frame with inactive unstarted components allocates nothing.
+    startBatch_.clear();
+    startBatch_.swap(unstarted_);
+    for (Component* c : startBatch_) {
+        if (c->started_ || c->gameObject->doomed_) continue;
         if (!c->live_) {
             unstarted_.push_back(c);
             continue;
@@ -99,6 +100,7 @@ void Engine::StartPending() {
         c->started_ = true;
         c->Start();
     }
+    startBatch_.clear();
 }
 
 void Engine::FixedSteps() {
@@ -291,12 +293,15 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
     auto gone = [](Component* c) { return c->gameObject->doomed_; };
     std::erase_if(components_, gone);
     std::erase_if(unstarted_, gone);
+    std::erase_if(startBatch_, gone);
     std::erase_if(building_, [](GameObject* o) { return o->doomed_; });
     // Children are detached first so that no transform points at a freed parent.
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) (*it)->transform.SetParent(nullptr, false);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->doomed_; });
+    routines.NoteDestruction();
     routines.Sweep();
     delayedCalls.DropOrphans();
+    tweens->NoteDestruction();
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {

@@ -106,6 +106,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> unstarted_;
+    std::vector<Component*> startBatch_;
     std::vector<Animator*> animators_;
     std::vector<GameObject*> building_;
     struct TimedDestroy {

@@ -123,8 +123,10 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Sweep() {
-    for (auto& e : entries_) {
-        if (!e->finished && !e->owner) e->finished = true, sweepNeeded_ = true;
+    if (ownersMayBeGone_) {
+        ownersMayBeGone_ = false;
+        for (auto& e : entries_)
+            if (!e->finished && !e->owner) e->finished = true, sweepNeeded_ = true;
     }
     if (!sweepNeeded_) return;
     sweepNeeded_ = false;

@@ -46,8 +46,9 @@ public:
     void BeginUpdateEpoch() { ++epoch_; }
     void ResumeFrame(double now);
     void ResumeEndOfFrame();
-    // Drops routines whose owner is gone, and finished ones.
+    // Drops finished routines, and those whose owner is gone once NoteDestruction said so.
     void Sweep();
+    void NoteDestruction() { ownersMayBeGone_ = true; }
 
     // The entry being resumed right now; the waits record themselves in it.
     static Entry* Current();
@@ -63,6 +64,7 @@ private:
     uint64_t epoch_ = 1;
     double now_ = 0;
     bool sweepNeeded_ = false;
+    bool ownersMayBeGone_ = false;
 };
 
 }  // namespace platform

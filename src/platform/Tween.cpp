@@ -122,6 +122,9 @@ void TweenSystem::Advance(float deltaTime) {
 }
 
 void TweenSystem::Sweep() {
+    // Nothing ended and nothing was destroyed: every slot is as it was.
+    if (!sweepNeeded_) return;
+    sweepNeeded_ = false;
     for (uint32_t i = 0; i < tweens_.size(); ++i) {
         Tween& t = tweens_[i];
         if (Live(t) && !TargetAlive(t)) End(t);
@@ -160,6 +163,7 @@ void TweenSystem::Step(Tween& t, float deltaTime) {
 
 // The slot keeps its contents until Sweep, so a callable that ends its own animation is safe.
 void TweenSystem::End(Tween& t) {
+    sweepNeeded_ = true;
     t.state = State::Ended;
     ++t.generation;
 }

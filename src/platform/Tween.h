@@ -65,6 +65,8 @@ public:
     void Advance(float deltaTime);
     // End of the frame: drops the animations of destroyed targets and reuses ended slots.
     void Sweep();
+    // The engine destroyed objects this frame: the next sweep looks at every target.
+    void NoteDestruction() { sweepNeeded_ = true; }
 
 private:
     friend class TweenHandle;
@@ -96,6 +98,7 @@ private:
     std::deque<Tween> tweens_;  // a deque keeps references valid while callbacks add more
     std::vector<uint32_t> free_;
     uint64_t nextSerial_ = 0;
+    bool sweepNeeded_ = false;
     float carry_ = 0;  // unused frame time handed to animations made by a completion callback
 };
 
