@@ -13,10 +13,14 @@ namespace {
 
 constexpr Color kCaption{1.0f, 0.93f, 0.78f, 1};
 constexpr Color kFailure{1.0f, 0.42f, 0.36f, 1};
+constexpr Color kBar{0, 0, 0, 0.6f};
+
+constexpr float kBarY = 455;
+constexpr Vec2 kBarSize{1920, 170};
 
 platform::Text* MakeCaption(platform::Engine& e, GameObject* canvas, const std::string& name,
                             float y, Color color) {
-    platform::Text* label = ui::MakeText(e, canvas, name, {0, y}, {1800, 150}, "", 76, color);
+    platform::Text* label = ui::MakeText(e, canvas, name, {0, y}, {1800, 150}, "", 72, color);
     label->gameObject->SetActive(false);
     return label;
 }
@@ -54,13 +58,17 @@ GameObject* MakeShot(platform::Engine& e, CutSceneBase& cs, const std::string& b
     return shot;
 }
 
+// The captions sit in the letterbox bars that frame every cutscene.
 void MakeCaptions(platform::Engine& e, CutSceneBase& cs, bool continueShown) {
     GameObject* canvas = ui::MakeCanvas(e, "CutsceneCanvas", 10);
-    cs.topTxt = MakeCaption(e, canvas, "TopText", 430, kCaption);
-    cs.bottomTxt = MakeCaption(e, canvas, "BottomText", -400, kCaption);
-    cs.loseTxt = MakeCaption(e, canvas, "LoseText", 430, kFailure);
+    for (float y : {kBarY, -kBarY})
+        ui::MakeImage(e, canvas, y > 0 ? "TopBar" : "BottomBar", {0, y}, kBarSize, kBar)
+            ->raycastTarget = false;
+    cs.topTxt = MakeCaption(e, canvas, "TopText", kBarY, kCaption);
+    cs.bottomTxt = MakeCaption(e, canvas, "BottomText", -kBarY, kCaption);
+    cs.loseTxt = MakeCaption(e, canvas, "LoseText", kBarY, kFailure);
     platform::Button* next =
-        ui::MakeButton(e, canvas, "Continue", {790, -420}, {240, 150}, Color::White());
+        ui::MakeButton(e, canvas, "Continue", {800, -455}, {220, 140}, Color::White());
     next->GetComponent<platform::Image>()->sprite =
         platform::Resources::LoadSprite("Cutscenes/Common/Continue");
     next->onClick.AddListener([&cs] { cs.PressContinue(); });

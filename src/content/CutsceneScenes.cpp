@@ -22,8 +22,7 @@ void BuildIntro(platform::Engine& e) {
     cs->introCaption = texts::kFewWeeksAgo;
     MakeShot(e, *cs, "Cutscenes/Intro/Town");
     MakeShot(e, *cs, "Cutscenes/Intro/Invasion");
-    GameObject* leaving = MakeShot(e, *cs, "Cutscenes/Intro/Leaving");
-    MakeSprite(e, leaving, "Player", "Cutscenes/Common/Hero", {-1.5f, -1.8f}, {2.2f, 3.4f}, 5);
+    MakeShot(e, *cs, "Cutscenes/Intro/Leaving");
     MakeCaptions(e, *cs, true);
 }
 
@@ -35,7 +34,7 @@ void BuildCutscene0(platform::Engine& e) {
     cs->congratsCaption = texts::kCongratulations;
     cs->foundCaption = texts::kFoundMilro;
     cs->loseCaption = texts::kWrongBox;
-    MakeHero(e, MakeShot(e, *cs, "Cutscenes/Common/Street"), *cs, {-3.5f, -1.8f});
+    MakeHero(e, MakeShot(e, *cs, "Cutscenes/Common/Street"), *cs, {-3.5f, -1.6f});
     GameObject* choices = MakeChoices(e, MakeShot(e, *cs, "Cutscenes/Cutscene_0/Yard"));
     const int boxes[] = {2, 1, 2};
     for (int place = 0; place < 3; ++place) {
@@ -59,7 +58,7 @@ void BuildCutscene1(platform::Engine& e) {
     cs->congratsCaption = texts::kCongratulations;
     cs->foundCaption = texts::kFoundPistol;
     cs->loseCaption = texts::kWrongWeapon;
-    MakeHero(e, MakeShot(e, *cs, "Cutscenes/Common/Street"), *cs, {-3.5f, -1.8f});
+    MakeHero(e, MakeShot(e, *cs, "Cutscenes/Common/Street"), *cs, {-3.5f, -1.6f});
     GameObject* choices = MakeChoices(e, MakeShot(e, *cs, "Cutscenes/Cutscene_1/Table"));
     const char* weapons[] = {"Knife", "Pan", "Pistol"};
     const int numbers[] = {2, 3, 1};
@@ -69,7 +68,7 @@ void BuildCutscene1(platform::Engine& e) {
                    std::string("Cutscenes/Cutscene_1/") + weapons[place], (place - 1) * 560.0f)
             ->onClick.AddListener([cs, n] { cs->Select_Gun(n); });
     }
-    MakeShot(e, *cs, "Cutscenes/Cutscene_1/Pistol");
+    MakeShot(e, *cs, "Cutscenes/Cutscene_1/FoundPistol");
     MakeShot(e, *cs, "Cutscenes/Cutscene_1/ZombieAttack");
     MakeCaptions(e, *cs, false);
 }

@@ -20,8 +20,10 @@ using namespace cutscene;
 // left of the opened cover never shows once the vehicle starts.
 constexpr int kPuzzleOrder = 20;
 constexpr int kLaterShotsOrder = 40;
-constexpr float kTile = 1.4f;
-constexpr Vec2 kGridCentre{0, -0.5f};
+constexpr float kTile = 1.3f;
+// Drawn a little larger than their place, so no seam shows the cover through the grid.
+constexpr Vec2 kTileDrawn{kTile + 0.02f, kTile + 0.02f};
+constexpr Vec2 kGridCentre{0, -0.1f};
 
 // The piece drawn on each tile, in reading order. At state 0 a straight runs top to bottom, a
 // corner joins the bottom and right edges and a terminal's wire leaves to the right; tile 10 is
@@ -42,7 +44,7 @@ AccumField* MakeGrid(platform::Engine& e, GameObject* game) {
         Vec2 at{(i % 5 - 2) * kTile, (2 - i / 5) * kTile};
         platform::SpriteRenderer* tile = MakeSprite(
             e, grid, "Tile_" + std::to_string(i), std::string("Cutscenes/Final/Tile_") + kPieces[i],
-            at, {kTile, kTile}, kPuzzleOrder + 4);
+            at, kTileDrawn, kPuzzleOrder + 4);
         tile->gameObject->AddComponent<platform::TouchArea>()->size = {kTile, kTile};
         auto* btn = tile->gameObject->AddComponent<BtnAccum>();
         btn->id = i;
@@ -55,10 +57,10 @@ AccumField* MakeGrid(platform::Engine& e, GameObject* game) {
 // Four screws hold the cover at its corners, under where the corner tiles come up.
 AccumClose* MakeCover(platform::Engine& e, GameObject* game) {
     platform::SpriteRenderer* plate = MakeSprite(e, game, "Cover", "Cutscenes/Final/Cover",
-                                                 kGridCentre, {7.2f, 7.2f}, kPuzzleOrder + 2);
+                                                 kGridCentre, {6.8f, 6.8f}, kPuzzleOrder + 2);
     plate->gameObject->AddComponent<platform::Animator>()->controller = clips::Cover();
     auto* cover = plate->gameObject->AddComponent<AccumClose>();
-    const Vec2 corners[] = {{-3.1f, 3.1f}, {3.1f, 3.1f}, {-3.1f, -3.1f}, {3.1f, -3.1f}};
+    const Vec2 corners[] = {{-2.85f, 2.85f}, {2.85f, 2.85f}, {-2.85f, -2.85f}, {2.85f, -2.85f}};
     for (int i = 0; i < 4; ++i) {
         platform::SpriteRenderer* screw =
             MakeSprite(e, plate->gameObject, "Screw_" + std::to_string(i), "Cutscenes/Final/Screw",
@@ -74,7 +76,7 @@ void MakePuzzle(platform::Engine& e, CutScene_Final& cs) {
     cs.game = e.CreateObject("Game", cs.gameObject);
     MakeSprite(e, cs.game, "EngineBay", "Cutscenes/Final/EngineBay", {0, 0}, kBackdropSize,
                kPuzzleOrder);
-    MakeSprite(e, cs.game, "Battery", "Cutscenes/Final/Battery", kGridCentre, {9.0f, 7.8f},
+    MakeSprite(e, cs.game, "Battery", "Cutscenes/Final/Battery", kGridCentre, {8.6f, 7.3f},
                kPuzzleOrder + 1);
     cs.accumClose = MakeCover(e, cs.game);
     cs.accumField = MakeGrid(e, cs.game);
@@ -91,14 +93,14 @@ void BuildFinalScene(platform::Engine& e) {
     cs->startCaption = texts::kStartTheVehicle;
     cs->congratsCaption = texts::kCongratulations;
     cs->thanksCaption = texts::kThanks;
-    GameObject* arrival = MakeShot(e, *cs, "Cutscenes/Final/Street");
-    MakeSprite(e, arrival, "Car", "Cutscenes/Final/Car", {3.5f, -2.0f}, {7.0f, 3.5f}, 2);
-    MakeHero(e, arrival, *cs, {-4.5f, -1.8f});
+    GameObject* arrival = MakeShot(e, *cs, "Cutscenes/Common/Street");
+    MakeSprite(e, arrival, "Car", "Cutscenes/Final/Car", {3.5f, -1.55f}, {7.0f, 3.5f}, 2);
+    MakeHero(e, arrival, *cs, {-4.5f, -1.6f});
     MakeShot(e, *cs, "Cutscenes/Final/StartCar", kLaterShotsOrder);
     GameObject* road = MakeShot(e, *cs, "Cutscenes/Final/Road", kLaterShotsOrder);
     cs->rend =
         road->transform.Find("Backdrop")->gameObject->GetComponent<platform::SpriteRenderer>();
-    MakeSprite(e, road, "Car", "Cutscenes/Final/CarDriving", {0, -2.2f}, {7.0f, 3.5f},
+    MakeSprite(e, road, "Car", "Cutscenes/Final/CarDriving", {0, -1.55f}, {7.0f, 3.5f},
                kLaterShotsOrder + 2);
     MakePuzzle(e, *cs);
     MakeCaptions(e, *cs, false);
