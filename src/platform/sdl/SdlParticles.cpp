@@ -23,15 +23,14 @@ float Hash01(int i, int c, uint32_t salt) {
 
 SDL_Texture* MakeDot(SDL_Renderer* renderer) {
     SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     for (int y = 0; y < kDotSize; ++y)
         for (int x = 0; x < kDotSize; ++x) {
             float dx = (x + 0.5f) / kDotSize * 2 - 1, dy = (y + 0.5f) / kDotSize * 2 - 1;
             float edge = Clamp01(1 - std::sqrt(dx * dx + dy * dy));
-            auto* px = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            px[0] = px[1] = px[2] = 255;
-            px[3] = Byte(std::min(1.0f, edge * 2.5f));
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+            row[x] = Uint32{Byte(std::min(1.0f, edge * 2.5f))} << 24 | 0xFFFFFF;
         }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);

@@ -38,14 +38,18 @@ void BleedEdges(RgbaImage& image) {
         }
 }
 
+// ARGB8888, the format the software renderer blends fastest.
 SDL_Surface* ToSurface(const RgbaImage& image) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
+                                                          SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
-                    &image.pixels[static_cast<size_t>(y) * image.width * 4],
-                    static_cast<size_t>(image.width) * 4);
+    const uint8_t* p = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                y * surface->pitch);
+        for (int x = 0; x < image.width; ++x, p += 4)
+            row[x] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    }
     return surface;
 }
 

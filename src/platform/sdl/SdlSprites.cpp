@@ -6,7 +6,7 @@
 
 namespace platform::sdl {
 
-// The sprite's unrotated rectangle on screen and what turns and mirrors it.
+// The sprite's unrotated rectangle on screen and what turns, mirrors and tints it.
 struct SdlSprites::Quad {
     SDL_Texture* texture;
     int texW, texH;
@@ -14,13 +14,30 @@ struct SdlSprites::Quad {
     float left, top, width, height;
     double angle;  // clockwise on screen
     bool flipX, flipY;
+    SDL_Color tint;
 };
 
 namespace {
+
 float Wrap(float v) {
     return v - std::floor(v);
 }
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+void Tint(SDL_Texture* texture, SDL_Color c) {
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
 }  // namespace
+
+SdlSprites::SdlSprites(SDL_Renderer* renderer, SdlTextures& textures)
+    : renderer_(renderer), textures_(textures), software_(IsSoftware(renderer)),
+      turned_(renderer) {}
 
 void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen) {
     SDL_Texture* texture = textures_.Of(r.sprite);
@@ -33,13 +50,11 @@ void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen
     Vec2 at = camera.WorldToScreen(t.Position().xy(), screen);
     Quad q{texture, 0, 0, {at.x, at.y}, 0, 0,
            std::fabs(size.x * scale.x) * perUnit.x, std::fabs(size.y * scale.y) * perUnit.y,
-           -t.Rotation(), r.flipX != (scale.x < 0), r.flipY != (scale.y < 0)};
+           -t.Rotation(), r.flipX != (scale.x < 0), r.flipY != (scale.y < 0), ToSdl(r.color)};
     SDL_QueryTexture(texture, nullptr, nullptr, &q.texW, &q.texH);
     Vec2 pivot = r.sprite->pivot;
     q.left = at.x - (q.flipX ? 1 - pivot.x : pivot.x) * q.width;
     q.top = at.y - (q.flipY ? pivot.y : 1 - pivot.y) * q.height;
-    SDL_SetTextureColorMod(texture, Byte(r.color.r), Byte(r.color.g), Byte(r.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(r.color.a));
     // s runs left to right and t bottom to top in the sprite's own frame; the texture is read at
     // (s + offset) wrapped, so an offset splits the quad where the texture wraps.
     float fx = Wrap(r.textureOffset.x), fy = Wrap(r.textureOffset.y);
@@ -60,10 +75,31 @@ void SdlSprites::DrawPiece(const Quad& q, float s0, float s1, float t0, float t1
     float u0 = q.flipX ? 1 - s1 : s0;   // where the piece lands, from the quad's left
     float d0 = q.flipY ? t0 : 1 - t1;   // and from its top
     SDL_FRect dst{q.left + u0 * q.width, q.top + d0 * q.height, pw * q.width, ph * q.height};
+    if (q.angle == 0 && !q.flipX && !q.flipY) {
+        Tint(q.texture, q.tint);
+        SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
+    } else {
+        DrawTurned(q, src, dst);
+    }
+}
+
+void SdlSprites::DrawTurned(const Quad& q, const SDL_Rect& src, const SDL_FRect& dst) {
     SDL_FPoint centre{q.pivot.x - dst.x, q.pivot.y - dst.y};
     int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, q.angle, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    auto mirror = static_cast<SDL_RendererFlip>(flip);
+    if (!software_) {
+        Tint(q.texture, q.tint);
+        SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, q.angle, &centre, mirror);
+        return;
+    }
+    int degrees = static_cast<int>(std::lround(q.angle)) % 360;
+    SDL_Point size{static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+    const SdlTurnedCache::Turned* copy =
+        turned_.Get(q.texture, src, size, centre, degrees < 0 ? degrees + 360 : degrees, mirror);
+    if (!copy) return;
+    Tint(copy->texture, q.tint);
+    SDL_FRect at{q.pivot.x - copy->pivot.x, q.pivot.y - copy->pivot.y, copy->width, copy->height};
+    SDL_RenderCopyF(renderer_, copy->texture, nullptr, &at);
 }
 
 }  // namespace platform::sdl
