@@ -62,12 +62,9 @@ void PlayerController::FixedUpdate() {
     float dx = 0;
     if (state == State::Run) dx += speedX;
     if (isStep) dx += speedX * 0.5f;
-    if (curSpeed > 0) {
-        curSpeed -= kKnockBackDecay;
-        dx -= curSpeed;
-    } else {
-        curSpeed = 0;
-    }
+    // Held at rest: the last step of an odd punch (0.03) must not pull him forward.
+    curSpeed = curSpeed > 0 ? std::max(0.0f, curSpeed - kKnockBackDecay) : 0;
+    dx -= curSpeed;
     platform::Vec3 p = transform().Position();
     p.x += dx;
     transform().SetPosition(p);

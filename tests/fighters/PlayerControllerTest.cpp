@@ -327,12 +327,11 @@ TEST(PlayerHurt, HitsGoThroughArmourAndKnockBack) {
 
 TEST(PlayerHurt, KnockBackNeverPullsForward) {
     HeroScene s;
-    s.gm->enPos = 2;
+    s.gm->enPos = 2.5f;  // neither stepping in nor put back
     s.Begin(0);
     s.hero->Damage_Physical(0, 0.03f);
-    float x = s.X();
-    s.Frames(2);
-    EXPECT_LE(s.X(), x);
+    s.Seconds(0.2f);
+    EXPECT_LE(s.X(), 0);
 }
 
 TEST(PlayerDeath, HeroFallsEnemiesStopAndTheLevelIsLeft) {
