@@ -1,0 +1,197 @@
+#include "content/EffectTemplates.h"
+
+#include <string>
+
+#include "effects/GravityObject.h"
+#include "effects/IParticleEffect.h"
+#include "effects/Money.h"
+#include "effects/NumPop.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Resources.h"
+#include "platform/SortingGroup.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
+
+using platform::Color;
+using platform::Engine;
+using platform::GameObject;
+using platform::Template;
+
+namespace content {
+namespace {
+
+// ---- tuning ----------------------------------------------------------------------------------
+
+struct FxLook {
+    const char* name;
+    float timer;  // seconds until the effect goes back to the pool
+    platform::ParticleEmission emission;
+    float duration;
+};
+
+const FxLook kDieFx{"die_fx", 1.0f, {24, 0.6f, 2.5f, 0.25f, {0.85f, 0.85f, 0.8f, 1}}, 0.3f};
+const FxLook kHitFx{"hit_fx", 0.5f, {10, 0.3f, 4.0f, 0.12f, {1, 0.9f, 0.4f, 1}}, 0.1f};
+const FxLook kBottleFx{"bottle_fx", 1.0f, {18, 0.7f, 3.0f, 0.15f, {0.4f, 0.8f, 0.4f, 1}}, 0.3f};
+
+constexpr int kDieFxStock = 10;
+constexpr int kHitFxStock = 20;
+constexpr int kMoneyStock = 30;  // three notes a kill, a few kills at a time
+constexpr int kBottleFxStock = 6;
+
+constexpr const char* kMoneySprites = "Money/money_";
+constexpr int kMoneyLooks = 4;
+
+struct ThrowLook {
+    const char* name;
+    float deltaY;
+    float timer;
+    bool isZeroRotation;
+};
+
+const ThrowLook kDamageNumber{"NumDamag", 0.3f, 2.0f, true};
+const ThrowLook kCritNumber{"NumCrit", 0.3f, 2.5f, true};
+const ThrowLook kHead{"Head", 0.3f, 20.0f, false};
+const ThrowLook kBone1{"Bone_1", 0.3f, 20.0f, false};
+const ThrowLook kBone2{"Bone_2", 0.3f, 20.0f, false};
+const ThrowLook kBox{"Box", 0.3f, 20.0f, true};
+const ThrowLook kSafe{"Safe", 0.3f, 20.0f, true};
+
+// ---- builders --------------------------------------------------------------------------------
+
+Template Effect(const FxLook& look) {
+    return {look.name, [look](Engine& e) {
+                GameObject* go = e.CreateObject(look.name);
+                go->AddComponent<platform::SortingGroup>();
+                auto* fx = go->AddComponent<platform::ParticleEffect>();
+                fx->emission = look.emission;
+                fx->duration = look.duration;
+                go->AddComponent<IParticleEffect>()->timer = look.timer;
+                return go;
+            }};
+}
+
+void TuneMoney(Money& m) {
+    m.timer = 10;
+    m.ampletudaX = 2.2f;
+    m.speedX = 0.06f;
+    m.speedY = 0.02f;
+    m.spritePath = kMoneySprites;
+    m.lookCount = kMoneyLooks;
+    m.groundLift = 0.2f;
+    m.swingMin = 0.01f;
+    m.swingMax = 0.03f;
+    m.fallPerSwing = 1.5f;
+    m.burstX = 2.0f;
+    m.burstMinY = 0.2f;
+    m.burstMaxY = 2.8f;
+    m.burstZ = 5.0f;
+    m.burstTime = 0.5f;
+}
+
+void TuneThrow(GravityObject& g, const ThrowLook& look) {
+    g.deltaY = look.deltaY;
+    g.timer = look.timer;
+    g.isZeroRotation = look.isZeroRotation;
+    g.gravX = 0.01f;
+    g.gravY = 0.01f;
+    g.jumpStart = 0.1f;
+    g.jumpDamping = 1.8f;
+    g.spinDamping = 1.5f;
+    g.restJump = 0.01f;
+    g.spinMin = 10;
+    g.spinMax = 15;
+    g.speedXMin = 0.10f;
+    g.speedXMax = 0.30f;
+    g.speedYMin = 0.10f;
+    g.speedYMax = 0.25f;
+    g.orderMin = 20;
+    g.orderMax = 90;
+    g.uprightTime = 0.2f;
+}
+
+GameObject* Thrown(Engine& e, const ThrowLook& look) {
+    GameObject* go = e.CreateObject(look.name);
+    go->AddComponent<platform::SortingGroup>();
+    TuneThrow(*go->AddComponent<GravityObject>(), look);
+    return go;
+}
+
+Template Debris(const ThrowLook& look, std::string sprite) {
+    return {look.name, [look, sprite](Engine& e) {
+                GameObject* go = Thrown(e, look);
+                go->AddComponent<platform::SpriteRenderer>()->sprite =
+                    platform::Resources::LoadSprite(sprite);
+                return go;
+            }};
+}
+
+Template Number(const ThrowLook& look, float fontSize, Color color) {
+    return {look.name, [look, fontSize, color](Engine& e) {
+                GameObject* go = Thrown(e, look);
+                auto* txt = go->AddComponent<platform::Text>();
+                txt->fontSize = fontSize;
+                txt->color = color;
+                go->AddComponent<NumPop>()->txt = txt;
+                return go;
+            }};
+}
+
+}  // namespace
+
+Template DieFxTemplate() {
+    return Effect(kDieFx);
+}
+Template HitFxTemplate() {
+    return Effect(kHitFx);
+}
+Template BottleFxTemplate() {
+    return Effect(kBottleFx);
+}
+
+Template MoneyTemplate() {
+    return {"Money", [](Engine& e) {
+                GameObject* go = e.CreateObject("Money");
+                go->AddComponent<platform::SpriteRenderer>();
+                TuneMoney(*go->AddComponent<Money>());
+                return go;
+            }};
+}
+
+Template DamageNumberTemplate() {
+    return Number(kDamageNumber, 36, Color::White());
+}
+Template CritNumberTemplate() {
+    return Number(kCritNumber, 48, {1, 0.25f, 0.2f, 1});
+}
+Template HeadTemplate() {
+    return Debris(kHead, "Battle/Debris/Head");
+}
+
+Template BoneTemplate(int which) {
+    return which == 2 ? Debris(kBone2, "Battle/Debris/Bone_2")
+                      : Debris(kBone1, "Battle/Debris/Bone_1");
+}
+
+Template BoxTemplate() {
+    return Debris(kBox, "Battle/Debris/Box");
+}
+Template SafeTemplate() {
+    return Debris(kSafe, "Battle/Debris/Safe");
+}
+
+std::vector<PoolObjects> BattlePool() {
+    return {
+        {PooledObjectType::die_fx, DieFxTemplate(), kDieFxStock},
+        {PooledObjectType::hit_fx, HitFxTemplate(), kHitFxStock},
+        {PooledObjectType::green, MoneyTemplate(), kMoneyStock},
+        {PooledObjectType::bottle_fx, BottleFxTemplate(), kBottleFxStock},
+    };
+}
+
+ObjectPooler* MakeObjectPooler(Engine& e) {
+    auto* pooler = e.CreateObject("ObjectPooler")->AddComponent<ObjectPooler>();
+    pooler->Pool = BattlePool();
+    return pooler;
+}
+
+}  // namespace content
