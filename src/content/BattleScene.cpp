@@ -74,11 +74,11 @@ void BuildGround(Engine& e) {
     GameObject* ground = e.CreateObject("Ground");
     for (int i = 0; i < kGroundTiles; ++i) {
         GameObject* tile = e.CreateObject("Ground_" + std::to_string(i), ground);
-        tile->transform.localPosition = {-kGroundTile + i * kGroundTile, -1.55f, 5};
+        tile->transform.localPosition = {-kGroundTile + i * kGroundTile, -3.35f, 5};
         auto* renderer = tile->AddComponent<platform::SpriteRenderer>();
         renderer->sprite = platform::Resources::LoadSprite("Battle/Ground");
         renderer->sortingLayerName = "Ground";
-        renderer->drawSize = platform::Vec2{kGroundTile, 3.2f};
+        renderer->drawSize = platform::Vec2{kGroundTile, 6.8f};  // down past the screen's foot
     }
 }
 

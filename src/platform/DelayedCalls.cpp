@@ -33,8 +33,10 @@ void DelayedCalls::RunDue(double now, uint64_t epoch) {
     for (size_t i = 0; i < calls_.size(); ++i)
         if (!calls_[i].cancelled && calls_[i].due <= now && calls_[i].epoch < epoch)
             due_.push_back(i);
-    std::stable_sort(due_.begin(), due_.end(), [this](size_t a, size_t b) {
-        return calls_[a].due < calls_[b].due;
+    // Each call has its own order number, so a plain sort is stable and needs no buffer.
+    std::sort(due_.begin(), due_.end(), [this](size_t a, size_t b) {
+        if (calls_[a].due != calls_[b].due) return calls_[a].due < calls_[b].due;
+        return calls_[a].order < calls_[b].order;
     });
     // Only calls made before this run can be due now: new ones are appended past the indices.
     for (size_t index : due_) {
