@@ -11,62 +11,98 @@ namespace {
 constexpr float kTwoPi = 2 * std::numbers::pi_v<float>;
 constexpr float kEndFade = 0.008f;  // seconds
 
-float Oscillator(Wave wave, float phase) {  // phase in turns
-    float x = kTwoPi * phase;
-    switch (wave) {
-        case Wave::Sine: return std::sin(x);
-        case Wave::Triangle: return 1 - 4 * std::fabs(phase - std::floor(phase + 0.5f));
-        case Wave::Square: return std::tanh(2.5f * std::sin(x)) * 0.8f;  // rounded corners
-        case Wave::Saw:
-            return 0.6f * (std::sin(x) + std::sin(2 * x) / 2 + std::sin(3 * x) / 3 +
-                           std::sin(4 * x) / 4);
-        case Wave::Noise: break;
-    }
-    return 0;
-}
+// A note's state from one frame to the next. Falls and glides are per-frame factors and the
+// sine-based waves turn a phasor, so a frame costs a few multiplies rather than library calls.
+class Voice {
+public:
+    explicit Voice(const SynthNote& n)
+        : n_(n),
+          held_(std::max(1L, std::lround(n.duration * PcmSamples::kRate))),
+          fall_(n.decay > 0 ? std::exp(-n.decay * kDt) : 1),
+          glide_(n.freqEnd > 0 ? std::pow(n.freqEnd / n.freq, 1.0f / held_) : 1),
+          freq_(n.freq) {}
 
-// Soft start, optional exponential fall, and a cosine release after the duration.
-float Envelope(const SynthNote& n, float t) {
-    float level = n.attack > 0 ? std::min(1.0f, t / n.attack) : 1;
-    level *= level * (3 - 2 * level);
-    if (n.decay > 0) level *= std::exp(-n.decay * t);
-    if (t > n.duration) {
-        float r = n.release > 0 ? (t - n.duration) / n.release : 1;
-        level *= r >= 1 ? 0 : 0.5f * (1 + std::cos(std::numbers::pi_v<float> * r));
+    float Next(long i) {
+        float sample = n_.wave == Wave::Noise ? Noise() : Tone(i);
+        float out = sample * n_.gain * level_ * Shape(i);
+        level_ *= fall_;
+        if (i < held_) freq_ *= glide_;
+        return out;
     }
-    return level;
-}
 
-float Pitch(const SynthNote& n, float t) {
-    if (n.freqEnd <= 0 || n.duration <= 0) return n.freq;
-    return n.freq * std::pow(n.freqEnd / n.freq, std::min(1.0f, t / n.duration));
-}
+private:
+    static constexpr float kDt = 1.0f / PcmSamples::kRate;
+
+    // Soft start, and a cosine release after the duration.
+    float Shape(long i) const {
+        float t = i * kDt;
+        float rise = n_.attack > 0 ? std::min(1.0f, t / n_.attack) : 1;
+        rise *= rise * (3 - 2 * rise);
+        if (i < held_) return rise;
+        float r = n_.release > 0 ? (t - n_.duration) / n_.release : 1;
+        return r >= 1 ? 0 : rise * (1 - r) * (1 - r) * (1 + 2 * r);
+    }
+    float Tone(long i) {
+        if (i % 16 == 0) Retune();
+        float sin = sin_, cos = cos_;
+        sin_ = sin * turnCos_ + cos * turnSin_;
+        cos_ = cos * turnCos_ - sin * turnSin_;
+        phase_ += freq_ * kDt;
+        phase_ -= std::floor(phase_);
+        switch (n_.wave) {
+            case Wave::Sine: return sin;
+            case Wave::Triangle: return 1 - 4 * std::fabs(phase_ - std::floor(phase_ + 0.5f));
+            case Wave::Square: return std::tanh(2.5f * sin) * 0.8f;  // rounded corners
+            case Wave::Saw: {  // four harmonics, from the phasor
+                float sin2 = 2 * sin * cos, cos2 = cos * cos - sin * sin;
+                float sin3 = sin * cos2 + cos * sin2, sin4 = 2 * sin2 * cos2;
+                return 0.6f * (sin + sin2 / 2 + sin3 / 3 + sin4 / 4);
+            }
+            case Wave::Noise: break;
+        }
+        return 0;
+    }
+    // Follows a glide and keeps the phasor on the unit circle.
+    void Retune() {
+        float norm = 1 / std::sqrt(sin_ * sin_ + cos_ * cos_);
+        sin_ *= norm;
+        cos_ *= norm;
+        if (freq_ == tunedAt_) return;
+        tunedAt_ = freq_;
+        turnCos_ = std::cos(kTwoPi * freq_ * kDt);
+        turnSin_ = std::sin(kTwoPi * freq_ * kDt);
+    }
+    float Noise() {  // white noise through a one-pole low-pass at the note's pitch
+        seed_ = seed_ * 1664525u + 1013904223u;
+        float white = static_cast<float>(seed_ >> 8) / float(1 << 23) - 1;
+        if (freq_ != filteredAt_) {
+            filteredAt_ = freq_;
+            pole_ = 1 - std::exp(-kTwoPi * freq_ * kDt);
+        }
+        low_ += pole_ * (white - low_);
+        return low_ * 1.6f;
+    }
+
+    const SynthNote& n_;
+    long held_;
+    float fall_, glide_, freq_;
+    float level_ = 1, phase_ = 0, low_ = 0, pole_ = 0, filteredAt_ = -1;
+    float sin_ = 0, cos_ = 1, turnSin_ = 0, turnCos_ = 1, tunedAt_ = -1;
+    uint32_t seed_ = 0x9E3779B9u;
+};
 
 // Mixes one note into the frames from its start; a looping sound's tails wrap round.
 void AddNote(const SynthNote& n, std::vector<float>& frames, bool wrap) {
     if (frames.empty()) return;
-    const float dt = 1.0f / PcmSamples::kRate;
     const long first = std::lround(n.start * PcmSamples::kRate);
     const long count = std::lround((n.duration + n.release) * PcmSamples::kRate);
     const long size = static_cast<long>(frames.size());
-    float phase = 0, low = 0;
-    uint32_t seed = 0x9E3779B9u ^ static_cast<uint32_t>(first);
+    Voice voice(n);
     for (long i = 0; i < count; ++i) {
         long at = first + i;
         if (wrap) at %= size;
         if (at >= size) break;
-        float t = i * dt, f = Pitch(n, t), sample;
-        if (n.wave == Wave::Noise) {
-            seed = seed * 1664525u + 1013904223u;
-            float white = static_cast<float>(seed >> 8) / float(1 << 23) - 1;
-            low += (1 - std::exp(-kTwoPi * f * dt)) * (white - low);  // one-pole low-pass
-            sample = low * 1.6f;
-        } else {
-            sample = Oscillator(n.wave, phase);
-            phase += f * dt;
-            phase -= std::floor(phase);
-        }
-        frames[at] += sample * n.gain * Envelope(n, t);
+        frames[at] += voice.Next(i);
     }
 }
 
