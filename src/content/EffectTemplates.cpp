@@ -10,7 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/SortingGroup.h"
 #include "platform/SpriteRenderer.h"
-#include "platform/Text.h"
+#include "platform/TextRenderer.h"
 
 using platform::Color;
 using platform::Engine;
@@ -125,11 +125,11 @@ Template Debris(const ThrowLook& look, std::string sprite) {
             }};
 }
 
-Template Number(const ThrowLook& look, float fontSize, Color color) {
-    return {look.name, [look, fontSize, color](Engine& e) {
+Template Number(const ThrowLook& look, float height, Color color) {
+    return {look.name, [look, height, color](Engine& e) {
                 GameObject* go = Thrown(e, look);
-                auto* txt = go->AddComponent<platform::Text>();
-                txt->fontSize = fontSize;
+                auto* txt = go->AddComponent<platform::TextRenderer>();
+                txt->height = height;
                 txt->color = color;
                 go->AddComponent<NumPop>()->txt = txt;
                 return go;
@@ -158,10 +158,10 @@ Template MoneyTemplate() {
 }
 
 Template DamageNumberTemplate() {
-    return Number(kDamageNumber, 36, Color::White());
+    return Number(kDamageNumber, 0.45f, Color::White());
 }
 Template CritNumberTemplate() {
-    return Number(kCritNumber, 48, {1, 0.25f, 0.2f, 1});
+    return Number(kCritNumber, 0.6f, {1, 0.25f, 0.2f, 1});
 }
 Template HeadTemplate() {
     return Debris(kHead, "Battle/Debris/Head");

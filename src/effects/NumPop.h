@@ -1,11 +1,11 @@
 #pragma once
 #include "platform/Component.h"
-#include "platform/Text.h"
+#include "platform/TextRenderer.h"
 
 // Writes the number on a flying damage number.
 class NumPop : public platform::Component {
 public:
-    platform::Text* txt = nullptr;
+    platform::TextRenderer* txt = nullptr;
 
     void Init(int number);
 };

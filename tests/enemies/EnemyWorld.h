@@ -13,6 +13,7 @@
 #include "effects/ObjectPooler.h"
 #include "enemies/EnemyBase.h"
 #include "fighters/PlayerController.h"
+#include "platform/TextRenderer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -99,7 +100,7 @@ struct EnemyWorld {
     std::vector<std::string> Numbers(const std::string& name = "NumDamag") {
         std::vector<std::string> texts;
         for (platform::GameObject* number : Roots(name))
-            if (auto* txt = number->GetComponentInChildren<platform::Text>(true))
+            if (auto* txt = number->GetComponentInChildren<platform::TextRenderer>(true))
                 texts.push_back(txt->text);
         return texts;
     }

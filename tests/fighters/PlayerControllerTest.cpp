@@ -5,6 +5,7 @@
 
 #include "content/EnemyTemplates.h"
 #include "fighters/HeroScene.h"
+#include "platform/TextRenderer.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -32,7 +33,7 @@ std::vector<std::string> ClipsUntil(HeroScene& s, const std::function<bool()>& d
 
 std::string ShownNumber(platform::Engine& engine) {
     platform::GameObject* number = engine.Find("NumDamag");
-    auto* txt = number ? number->GetComponentInChildren<platform::Text>(true) : nullptr;
+    auto* txt = number ? number->GetComponentInChildren<platform::TextRenderer>(true) : nullptr;
     return txt ? txt->text : "(none)";
 }
 

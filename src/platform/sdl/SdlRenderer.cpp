@@ -13,7 +13,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
       text_(renderer),
       sprites_(renderer, textures_),
       particles_(renderer),
-      widgets_(renderer, textures_, text_) {}
+      widgets_(renderer, textures_, text_),
+      worldText_(renderer, text_) {}
 
 Vec2 SdlRenderer::ScreenSize() const {
     int w = 0, h = 0;
@@ -40,6 +41,8 @@ void SdlRenderer::DrawWorld(const Engine& engine, Vec2 screen) {
             sprites_.Draw(*sprite, *camera, screen);
         else if (auto* effect = dynamic_cast<ParticleEffect*>(r))
             particles_.Draw(*effect, *camera, screen);
+        else if (auto* text = dynamic_cast<TextRenderer*>(r))
+            worldText_.Draw(*text, *camera, screen);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextures.h"
 #include "platform/sdl/SdlWidgets.h"
+#include "platform/sdl/SdlWorldText.h"
 
 namespace platform::sdl {
 
@@ -31,6 +32,7 @@ private:
     SdlSprites sprites_;
     SdlParticles particles_;
     SdlWidgets widgets_;
+    SdlWorldText worldText_;
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,22 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/Camera.h"
+#include "platform/TextRenderer.h"
+#include "platform/sdl/SdlTextCache.h"
+
+namespace platform::sdl {
+
+// Draws world text (damage numbers) through the camera, centred on its object, with the labels
+// of the shared text cache.
+class SdlWorldText {
+public:
+    SdlWorldText(SDL_Renderer* renderer, SdlTextCache& cache) : renderer_(renderer), cache_(cache) {}
+    void Draw(const TextRenderer& text, const Camera& camera, Vec2 screen);
+
+private:
+    SDL_Renderer* renderer_;
+    SdlTextCache& cache_;
+};
+
+}  // namespace platform::sdl
