@@ -1,0 +1,4 @@
+#include "enemies/Bomb.h"
+
+// A bomb lands with its burst alone.
+void Bomb::LandingSound() {}

@@ -1,0 +1,54 @@
+#include "enemies/Syringe.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "battle/LevelManager.h"
+#include "core/GameManager.h"
+#include "effects/IParticleEffect.h"
+#include "effects/ObjectPooler.h"
+#include "fighters/PlayerController.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Tween.h"
+
+using platform::Vec3;
+
+namespace {
+
+constexpr float kSpeed = 70;        // units a second
+constexpr float kHitSpread = 0.5f;  // the spark lands up to this far from the hero
+constexpr float kPunch = 0.3f;
+constexpr const char* kHitLayer = "Layer_5";
+
+PlayerController* Hero(const GameManager* gm) {
+    return gm && gm->LM ? gm->LM->player : nullptr;
+}
+
+}  // namespace
+
+void Syringe::Init(int _power, int /*_curLine*/) {
+    power = _power;
+    GM = GameManager::instance;
+    Vec3 from = transform().Position();
+    Vec3 to = Hero(GM) ? Hero(GM)->transform().Position() : from;
+    Vec3 d = to - from;
+    float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    transform().SetRotation(std::atan2(d.y, d.x) * 180 /
+                            std::numbers::pi_v<float>);  // needle first
+    platform::Tweens::Move(gameObject, to, distance / kSpeed).OnComplete([this] { Damage(); });
+}
+
+void Syringe::Damage() {
+    if (PlayerController* hero = Hero(GM)) {
+        Vec3 at = hero->transform().Position() +
+                  Vec3{platform::Random::Range(-kHitSpread, kHitSpread),
+                       platform::Random::Range(-kHitSpread, kHitSpread), 0};
+        platform::GameObject* fx =
+            GM->pool ? GM->pool->SpawnFromPool(PooledObjectType::hit_fx, at) : nullptr;
+        if (auto* effect = fx ? fx->GetComponent<IParticleEffect>() : nullptr)
+            effect->Init(kHitLayer);
+        hero->Damage_Physical(power, kPunch);
+    }
+    GetEngine().Destroy(gameObject);
+}

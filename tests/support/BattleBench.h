@@ -1,0 +1,158 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "battle/CameraController.h"
+#include "battle/LevelManager.h"
+#include "content/EffectTemplates.h"
+#include "content/EnemyTemplates.h"
+#include "content/HeroTemplate.h"
+#include "content/SoundClips.h"
+#include "core/GameManager.h"
+#include "effects/ObjectPooler.h"
+#include "enemies/EnemyBase.h"
+#include "fighters/PlayerController.h"
+#include "platform/AudioSource.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Random.h"
+
+// A battle cut down to what the thrown objects and the cat touch: the game state on a fresh save,
+// the sound manager with its channels and clips, the level manager running its frames (it
+// updates the listed enemies and throws the numbers, but never wins: the level is a "movie"), the
+// pool, the camera, the grenade burst and the hero. Enemies are the real templates.
+namespace bench {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kHeroY = -0.92f;
+constexpr int kThug = 0;  // template entry: 80 hit points
+
+struct BattleBench {
+    platform::Engine engine;
+    GameManager* gm = nullptr;
+    SoundManager* sm = nullptr;
+    LevelManager* lm = nullptr;
+    CameraController* camera = nullptr;
+    PlayerController* hero = nullptr;
+    std::vector<platform::Template> templates = content::EnemyTemplates();
+
+    // The hero stands at heroX; a still hero neither walks nor fights, but takes hits.
+    explicit BattleBench(float heroX = 0, bool stillHero = true) {
+        platform::Log::SetEcho(false);
+        platform::Random::Seed(11);
+        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+        gm->Init_vars();
+        engine.RegisterScene("Home", [](platform::Engine&) {});
+        BuildSound();
+        lm = engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
+        lm->isMovie = true;
+        lm->numDamagTemplate = content::DamageNumberTemplate();
+        lm->numCritTemplate = content::CritNumberTemplate();
+        content::MakeObjectPooler(engine);
+        BuildCamera();
+        BuildGrenadeFx();
+        hero = engine.Instantiate(content::HeroTemplate(), {heroX, kHeroY, 0})
+                   ->GetComponent<PlayerController>();
+        hero->SetEnabled(!stillHero);
+        lm->player = hero;
+        camera->hero = hero->gameObject;
+        gm->SM = sm;
+    }
+    ~BattleBench() { platform::Log::SetEcho(true); }
+
+    // The first frame: the level manager starts the hero (and the cat, if it has one) and an empty
+    // level.
+    void Begin() { Frames(1); }
+
+    // A thug as the spawner makes one, awake at once; it only takes hits and never strikes back,
+    // so the hero stays on his feet however long a test runs.
+    EnemyBase* Enemy(float x, int lane = 2, int entry = kThug) {
+        platform::GameObject* go =
+            engine.Instantiate(templates.at(entry), {x, lane * -0.2f - 0.6f, 20});
+        auto* enemy = go->GetComponent<EnemyBase>();
+        enemy->Init(lane, static_cast<int>(gm->enemyArr.size()));
+        enemy->StopRoutine("Activation");
+        enemy->isActive = true;
+        enemy->attackTime = 1e9f;
+        return enemy;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kFrame))); }
+    template <class Done>
+    bool RunUntil(Done done, float maxSeconds = 10) {
+        for (int i = 0; i < std::lround(maxSeconds / kFrame); ++i) {
+            engine.Step(kFrame);
+            if (done()) return true;
+        }
+        return false;
+    }
+    float Now() const { return static_cast<float>(engine.time.time); }
+    float HeroX() const { return hero->transform().Position().x; }
+
+    // Whether a general channel holds the slot's clip and has played it.
+    bool Played(int slot) const {
+        for (platform::AudioSource* c :
+             {sm->channel_1, sm->channel_2, sm->channel_3, sm->channel_4, sm->channel_5})
+            if (c->Clip() == sm->audioArr[slot] && c->PlayCount() > 0) return true;
+        return false;
+    }
+    bool CatPlayed(int slot) const {
+        return sm->channel_cat->Clip() == sm->audioArr[slot] && sm->channel_cat->PlayCount() > 0;
+    }
+    // Pooled effects of a kind that are out now.
+    std::vector<platform::GameObject*> Out(const std::string& kind) {
+        std::vector<platform::GameObject*> out;
+        platform::GameObject* group = engine.Find("Pool");
+        platform::Transform* holder = group ? group->transform.Find(kind) : nullptr;
+        if (holder)
+            for (platform::Transform* copy : holder->Children())
+                if (copy->gameObject->ActiveSelf()) out.push_back(copy->gameObject);
+        return out;
+    }
+    std::vector<platform::GameObject*> Roots(const std::string& name) {
+        std::vector<platform::GameObject*> found;
+        for (platform::GameObject* root : engine.Roots())
+            if (root->name == name && !root->IsDestroyed()) found.push_back(root);
+        return found;
+    }
+
+private:
+    void BuildSound() {
+        platform::GameObject* root = engine.CreateObject("SoundManager");
+        sm = root->AddComponent<SoundManager>();
+        auto channel = [&](const char* name) {
+            return engine.CreateObject(name, root)->AddComponent<platform::AudioSource>();
+        };
+        sm->musicSource = channel("Music");
+        sm->channel_1 = channel("Channel_1");
+        sm->channel_2 = channel("Channel_2");
+        sm->channel_3 = channel("Channel_3");
+        sm->channel_4 = channel("Channel_4");
+        sm->channel_5 = channel("Channel_5");
+        sm->channel_player = channel("Channel_Player");
+        sm->channel_cat = channel("Channel_Cat");
+        sm->audioArr = content::LoadSoundClips(*engine.audio);
+    }
+    void BuildCamera() {
+        platform::GameObject* go = engine.CreateObject("MainCamera");
+        go->AddComponent<platform::Camera>();
+        camera = go->AddComponent<CameraController>();
+        lm->cameraController = camera;
+    }
+    void BuildGrenadeFx() {
+        auto* fx = engine.CreateObject("GrenadeFx")->AddComponent<platform::ParticleEffect>();
+        fx->playOnEnable = false;
+        lm->grenadeFx = fx;
+    }
+};
+
+}  // namespace bench
