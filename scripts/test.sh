@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRAWLER_SANITIZE=ON > /dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRAWLER_SANITIZE=ON -DBRAWLER_BENCH=OFF > /dev/null
 cmake --build build/test -j "$(nproc)"
 cd build/test
 ctest --output-on-failure -j "$(nproc)" --timeout 300
