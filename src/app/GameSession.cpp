@@ -2,6 +2,7 @@
 
 #include "content/Scenes.h"
 #include "platform/AdService.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/FilePrefStore.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
@@ -19,6 +20,9 @@ GameSession::GameSession(const CommandLine& line, std::filesystem::path dataDir)
 void GameSession::SetUpServices(const CommandLine& line) {
     auto& services = *engine_.services;
     if (line.language) services.device.SetLanguage(*line.language);
+    // Without a statistics host nothing is sent, so the recording client stays.
+    if (!settings_.statisticsHost.empty())
+        services.http = std::make_unique<platform::CurlHttpClient>();
     if (auto* local = dynamic_cast<platform::LocalAdService*>(services.ads.get())) {
         using Mode = platform::LocalAdService::Mode;
         local->mode = settings_.adMode == "never"          ? Mode::NeverReady

@@ -5,6 +5,7 @@
 #include "content/UiBuild.h"
 #include "core/GameCanvas.h"
 #include "core/GameManager.h"
+#include "core/MyDataBase.h"
 #include "core/ScreenLoader.h"
 #include "platform/AudioSystem.h"
 
@@ -67,11 +68,13 @@ void BuildLoadingScreen(platform::Engine& e) {
 
 }  // namespace
 
-void BuildLoaderScene(platform::Engine& e) {
+void BuildLoaderScene(platform::Engine& e, const GameSettings& settings) {
     GameObject* gmObject = e.CreateObject("GameManager");
     auto* gm = gmObject->AddComponent<GameManager>();
     BuildSoundManager(e);
     gm->gameCanvas = BuildGameCanvas(e);
+    e.CreateObject("MyDataBase")->AddComponent<MyDataBase>()->statisticsHost =
+        settings.statisticsHost;
     BuildLoadingScreen(e);
 }
 

@@ -1,10 +1,11 @@
 #pragma once
+#include "core/GameSettings.h"
 #include "platform/Engine.h"
 
 namespace content {
 
 // "Loader": the persistent components (game state, sound manager with its channels, the fade
-// canvas) and the loading screen with its bar.
-void BuildLoaderScene(platform::Engine& engine);
+// canvas, the statistics uploader) and the loading screen with its bar.
+void BuildLoaderScene(platform::Engine& engine, const GameSettings& settings = {});
 
 }  // namespace content

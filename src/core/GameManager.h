@@ -90,6 +90,13 @@ public:
     void GameplayStart();
     void GameplayStop();
 
+    // Economy: the growth rule behind every price and stat, and the level and kind of found items.
+    static int GetInt(int start, int level, float percent);
+    static int GetPrice(int id, int level);
+    static int GetValue(int id, int level);
+    int GetBoxId(const std::string& type) const;
+    int DrawItemKind() const;
+
     // Start-up steps and scene changes.
     void Preloader_1();
     void Preloader_2();

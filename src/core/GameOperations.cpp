@@ -3,6 +3,7 @@
 #include <charconv>
 #include <map>
 
+#include "core/EconomyOperations.h"
 #include "core/GameManager.h"
 
 namespace GameOperations {
@@ -47,6 +48,10 @@ Table& Operations() {
         {"GameplayStart", Action(&GameManager::GameplayStart)},
         {"GameplayStop", Action(&GameManager::GameplayStop)},
         {"TransitionToScene", Transition},
+        {"GetInt", EconomyOperations::GetInt},
+        {"GetPrice", EconomyOperations::GetPrice},
+        {"GetValue", EconomyOperations::GetValue},
+        {"GetBoxId", EconomyOperations::GetBoxId},
     };
     return table;
 }

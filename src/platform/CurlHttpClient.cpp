@@ -1,0 +1,225 @@
+#include "platform/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr long kConnectTimeoutMs = 5000;
+constexpr long kDefaultTimeoutMs = 30000;
+constexpr long kMaxTimeoutMs = 300000;
+constexpr size_t kMaxResponseBytes = 64 * 1024;
+constexpr int kIdleWaitMs = 1000;
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// A timeout of 0 means "never" to curl, so a missing or odd one becomes the default.
+long TimeoutMs(float seconds) {
+    if (!(seconds > 0)) return kDefaultTimeoutMs;
+    const double ms = std::min(static_cast<double>(seconds) * 1000.0, double{kMaxTimeoutMs});
+    return std::max(1L, std::lround(ms));
+}
+
+// The game never reads much of an answer; anything past the cap is dropped, not failed.
+size_t KeepBody(char* data, size_t size, size_t count, void* user) {
+    auto* body = static_cast<std::string*>(user);
+    const size_t bytes = size * count;
+    const size_t room = kMaxResponseBytes - std::min(body->size(), kMaxResponseBytes);
+    body->append(data, std::min(bytes, room));
+    return bytes;
+}
+
+// One request: its easy handle and what it collects. Freed in every case with the handle.
+struct Transfer {
+    CURL* easy = curl_easy_init();
+    std::string response;
+    char error[CURL_ERROR_SIZE] = {};
+    HttpCallback done;
+
+    ~Transfer() {
+        if (easy) curl_easy_cleanup(easy);
+    }
+};
+
+void Configure(Transfer& t, const std::string& url, const std::string& body, long timeoutMs) {
+    CURL* e = t.easy;
+    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, kConnectTimeoutMs));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    curl_easy_setopt(e, CURLOPT_USERAGENT, "brawler/" BRAWLER_VERSION);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, KeepBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.response);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+}
+
+// Transport failures carry curl's own words; an answer is sorted by its status.
+HttpResult ResultOf(Transfer& t, CURLcode code) {
+    if (code != CURLE_OK)
+        return HttpResult::ConnectionError(t.error[0] ? t.error : curl_easy_strerror(code));
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    return HttpResult::FromResponse(static_cast<int>(status), std::move(t.response));
+}
+
+}  // namespace
+
+// The thread that owns the multi handle. The main thread only hands work over and asks for
+// cancels; curl_multi_wakeup cuts any wait short.
+struct CurlHttpClient::Worker {
+    explicit Worker(CurlHttpClient& owner) : client(owner) {
+        thread = std::thread([this] { Run(); });
+    }
+    ~Worker();
+    void Submit(std::unique_ptr<Transfer> transfer);
+    void Cancel();
+
+private:
+    void Run();
+    void TakeWork();
+    void Collect();
+    void Fail(std::unique_ptr<Transfer> transfer, const char* why);
+    void DropAll();
+
+    CurlHttpClient& client;
+    CURLM* multi = curl_multi_init();
+    std::mutex mutex;
+    std::condition_variable cancelDoneChanged;
+    std::vector<std::unique_ptr<Transfer>> incoming;  // guarded by mutex
+    uint64_t cancelWanted = 0;                        // guarded by mutex
+    uint64_t cancelDone = 0;                          // guarded by mutex
+    bool stop = false;                                // guarded by mutex
+    std::vector<std::unique_ptr<Transfer>> active;    // worker thread only
+    std::thread thread;
+};
+
+CurlHttpClient::Worker::~Worker() {
+    {
+        std::lock_guard lock(mutex);
+        stop = true;
+    }
+    curl_multi_wakeup(multi);
+    thread.join();
+    curl_multi_cleanup(multi);
+}
+
+void CurlHttpClient::Worker::Submit(std::unique_ptr<Transfer> transfer) {
+    {
+        std::lock_guard lock(mutex);
+        incoming.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(multi);
+}
+
+// Returns once the worker has let go of every transfer it held, so none finishes afterwards.
+void CurlHttpClient::Worker::Cancel() {
+    std::unique_lock lock(mutex);
+    incoming.clear();
+    const uint64_t ticket = ++cancelWanted;
+    curl_multi_wakeup(multi);
+    cancelDoneChanged.wait(lock, [&] { return cancelDone >= ticket; });
+}
+
+void CurlHttpClient::Worker::Run() {
+    for (;;) {
+        {
+            std::lock_guard lock(mutex);
+            if (stop) break;
+        }
+        TakeWork();
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        Collect();
+        curl_multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
+    }
+    DropAll();
+}
+
+void CurlHttpClient::Worker::TakeWork() {
+    std::vector<std::unique_ptr<Transfer>> fresh;
+    {
+        std::lock_guard lock(mutex);
+        if (cancelDone != cancelWanted) {
+            DropAll();
+            cancelDone = cancelWanted;
+            cancelDoneChanged.notify_all();
+        }
+        fresh.swap(incoming);
+    }
+    for (auto& t : fresh) {
+        if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+            Fail(std::move(t), "could not start the request");
+            continue;
+        }
+        active.push_back(std::move(t));
+    }
+}
+
+void CurlHttpClient::Worker::Collect() {
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        CURL* easy = msg->easy_handle;
+        const CURLcode code = msg->data.result;
+        auto it = std::find_if(active.begin(), active.end(),
+                               [easy](const auto& t) { return t->easy == easy; });
+        if (it == active.end()) continue;
+        std::unique_ptr<Transfer> t = std::move(*it);
+        active.erase(it);
+        curl_multi_remove_handle(multi, easy);
+        HttpResult result = ResultOf(*t, code);
+        client.Finish(std::move(t->done), std::move(result));
+    }
+}
+
+void CurlHttpClient::Worker::Fail(std::unique_ptr<Transfer> transfer, const char* why) {
+    client.Finish(std::move(transfer->done), HttpResult::ConnectionError(why));
+}
+
+void CurlHttpClient::Worker::DropAll() {
+    for (auto& t : active) curl_multi_remove_handle(multi, t->easy);
+    active.clear();
+}
+
+CurlHttpClient::CurlHttpClient() {
+    InitCurlOnce();
+    worker_ = std::make_unique<Worker>(*this);
+}
+
+CurlHttpClient::~CurlHttpClient() = default;
+
+void CurlHttpClient::PostForm(std::string url, FormFields fields, float timeoutSeconds,
+                              HttpCallback done) {
+    auto transfer = std::make_unique<Transfer>();
+    transfer->done = std::move(done);
+    if (!transfer->easy) {
+        Finish(std::move(transfer->done),
+               HttpResult::ConnectionError("could not start the request"));
+        return;
+    }
+    Configure(*transfer, url, EncodeForm(fields), TimeoutMs(timeoutSeconds));
+    worker_->Submit(std::move(transfer));
+}
+
+void CurlHttpClient::CancelInFlight() {
+    worker_->Cancel();
+}
+
+}  // namespace platform
