@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <cctype>
+
 #include "content/Scenes.h"
 #include "platform/AdService.h"
 #include "platform/CurlHttpClient.h"
@@ -19,7 +21,12 @@ GameSession::GameSession(const CommandLine& line, std::filesystem::path dataDir)
 
 void GameSession::SetUpServices(const CommandLine& line) {
     auto& services = *engine_.services;
-    if (line.language) services.device.SetLanguage(*line.language);
+    if (line.language) {
+        // Device codes are lower case ("ru"); the flag takes either.
+        std::string code = *line.language;
+        for (char& ch : code) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        services.device.SetLanguage(code);
+    }
     // Without a statistics host nothing is sent, so the recording client stays.
     if (!settings_.statisticsHost.empty())
         services.http = std::make_unique<platform::CurlHttpClient>();
