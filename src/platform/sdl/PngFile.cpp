@@ -17,6 +17,15 @@ std::optional<RgbaImage> PngFile::Read(const std::string& path) {
     return image;
 }
 
+std::optional<std::pair<int, int>> PngFile::Size(const std::string& path) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
+    std::pair<int, int> size{static_cast<int>(png.width), static_cast<int>(png.height)};
+    png_image_free(&png);
+    return size;
+}
+
 bool PngFile::Write(const std::string& path, const RgbaImage& image) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::sdl {
@@ -17,6 +18,8 @@ struct RgbaImage {
 class PngFile {
 public:
     static std::optional<RgbaImage> Read(const std::string& path);
+    // Width and height from the header alone.
+    static std::optional<std::pair<int, int>> Size(const std::string& path);
     static bool Write(const std::string& path, const RgbaImage& image);
 };
 

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
 #include <deque>
 
 #include "platform/sdl/PngFile.h"
@@ -10,47 +9,10 @@
 namespace platform::sdl {
 namespace {
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-
-// Sprites live for the whole run, so their pixels do too.
-std::deque<std::unique_ptr<SDL_Surface, SurfaceFree>>& Pool() {
-    static std::deque<std::unique_ptr<SDL_Surface, SurfaceFree>> pool;
-    return pool;
-}
-
-// Fully transparent pixels take the colour of an opaque neighbour, so filtering at the edges of a
-// shape does not pull in black.
-void BleedEdges(RgbaImage& image) {
-    const int w = image.width, h = image.height;
-    std::vector<uint8_t> src = image.pixels;
-    auto at = [&](int x, int y) { return &src[(static_cast<size_t>(y) * w + x) * 4]; };
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (at(x, y)[3] != 0) continue;
-            for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-                int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h || at(nx, ny)[3] == 0) continue;
-                std::memcpy(&image.pixels[(static_cast<size_t>(y) * w + x) * 4], at(nx, ny), 3);
-                break;
-            }
-        }
-}
-
-// ARGB8888, the format the software renderer blends fastest.
-SDL_Surface* ToSurface(const RgbaImage& image) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    const uint8_t* p = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                y * surface->pitch);
-        for (int x = 0; x < image.width; ++x, p += 4)
-            row[x] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
-    }
-    return surface;
+// Sprites live for the whole run, so the paths in their texture slots do too.
+std::deque<std::string>& Files() {
+    static std::deque<std::string> files;
+    return files;
 }
 
 }  // namespace
@@ -58,17 +20,18 @@ SDL_Surface* ToSurface(const RgbaImage& image) {
 SdlSpriteLoader::SdlSpriteLoader(std::filesystem::path assetDir) : dir_(std::move(assetDir)) {}
 
 std::unique_ptr<Sprite> SdlSpriteLoader::Load(const std::string& path) {
-    std::optional<RgbaImage> image = PngFile::Read((dir_ / (path + ".png")).string());
-    if (!image) return nullptr;
-    BleedEdges(*image);
-    SDL_Surface* surface = ToSurface(*image);
-    if (!surface) return nullptr;
-    Pool().emplace_back(surface);
+    std::string file = (dir_ / (path + ".png")).string();
+    auto size = PngFile::Size(file);
+    if (!size) return nullptr;
     auto sprite = std::make_unique<Sprite>();
     sprite->path = path;
-    sprite->pixelSize = {static_cast<float>(image->width), static_cast<float>(image->height)};
-    sprite->texture = surface;
+    sprite->pixelSize = {static_cast<float>(size->first), static_cast<float>(size->second)};
+    sprite->texture = &Files().emplace_back(std::move(file));
     return sprite;
+}
+
+const std::string& SdlSpriteLoader::FileOf(const Sprite& sprite) {
+    return *static_cast<const std::string*>(sprite.texture);
 }
 
 std::filesystem::path SdlSpriteLoader::DefaultAssetDir() {

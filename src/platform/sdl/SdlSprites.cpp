@@ -8,6 +8,7 @@ namespace platform::sdl {
 
 // The sprite's unrotated rectangle on screen and what turns, mirrors and tints it.
 struct SdlSprites::Quad {
+    const Sprite* sprite;
     SDL_Texture* texture;
     int texW, texH;
     SDL_FPoint pivot;  // screen position of the sprite's pivot
@@ -48,7 +49,7 @@ void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen
     Vec2 view = camera.ViewSize(screen);
     Vec2 perUnit{screen.x / view.x, screen.y / view.y};
     Vec2 at = camera.WorldToScreen(t.Position().xy(), screen);
-    Quad q{texture, 0, 0, {at.x, at.y}, 0, 0,
+    Quad q{r.sprite, texture, 0, 0, {at.x, at.y}, 0, 0,
            std::fabs(size.x * scale.x) * perUnit.x, std::fabs(size.y * scale.y) * perUnit.y,
            -t.Rotation(), r.flipX != (scale.x < 0), r.flipY != (scale.y < 0), ToSdl(r.color)};
     SDL_QueryTexture(texture, nullptr, nullptr, &q.texW, &q.texH);
@@ -95,7 +96,7 @@ void SdlSprites::DrawTurned(const Quad& q, const SDL_Rect& src, const SDL_FRect&
     int degrees = static_cast<int>(std::lround(q.angle)) % 360;
     SDL_Point size{static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
     const SdlTurnedCache::Turned* copy =
-        turned_.Get(q.texture, src, size, centre, degrees < 0 ? degrees + 360 : degrees, mirror);
+        turned_.Get(q.sprite, q.texture, src, size, centre, degrees < 0 ? degrees + 360 : degrees, mirror);
     if (!copy) return;
     Tint(copy->texture, q.tint);
     SDL_FRect at{q.pivot.x - copy->pivot.x, q.pivot.y - copy->pivot.y, copy->width, copy->height};

@@ -1,26 +1,42 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
+#include <list>
 #include <unordered_map>
 
 #include "platform/Sprite.h"
 
 namespace platform::sdl {
 
-// One renderer's textures of the loaded sprites, made on first use from the sprites' surfaces.
+// One renderer's textures of the sprites it draws, decoded from their PNGs on first use. Past a
+// byte budget the least recently drawn are let go (and decoded again if they come back), so
+// scenes full of big pictures do not pile up.
 class SdlTextures {
 public:
-    explicit SdlTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlTextures(SDL_Renderer* renderer, size_t maxBytes = 64u << 20)
+        : renderer_(renderer), maxBytes_(maxBytes) {}
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
     SdlTextures& operator=(const SdlTextures&) = delete;
 
-    // Null for a sprite without pixels (the headless placeholder).
+    // Null for a sprite without pixels (the headless placeholder) or one that fails to decode.
     SDL_Texture* Of(const Sprite* sprite);
+    size_t Bytes() const { return bytes_; }
 
 private:
+    struct Entry {
+        const Sprite* sprite;
+        SDL_Texture* texture;
+        size_t bytes;
+    };
+    SDL_Texture* Make(const Sprite* sprite);
+    void Trim();
     SDL_Renderer* renderer_;
-    std::unordered_map<const Sprite*, SDL_Texture*> textures_;
+    size_t maxBytes_;
+    size_t bytes_ = 0;
+    std::list<Entry> lru_;  // most recent first
+    std::unordered_map<const Sprite*, std::list<Entry>::iterator> index_;
 };
 
 }  // namespace platform::sdl

@@ -22,10 +22,11 @@ SdlTurnedCache::~SdlTurnedCache() {
     for (auto& [key, turned] : lru_) SDL_DestroyTexture(turned.texture);
 }
 
-const SdlTurnedCache::Turned* SdlTurnedCache::Get(SDL_Texture* texture, const SDL_Rect& src,
-                                                  SDL_Point size, SDL_FPoint pivot, int degrees,
+const SdlTurnedCache::Turned* SdlTurnedCache::Get(const void* owner, SDL_Texture* texture,
+                                                  const SDL_Rect& src, SDL_Point size,
+                                                  SDL_FPoint pivot, int degrees,
                                                   SDL_RendererFlip flip) {
-    std::string key = std::to_string(reinterpret_cast<uintptr_t>(texture));
+    std::string key = std::to_string(reinterpret_cast<uintptr_t>(owner));
     for (int v : {src.x, src.y, src.w, src.h, size.x, size.y, Quarter(pivot.x), Quarter(pivot.y),
                   degrees, static_cast<int>(flip)})
         key += ',' + std::to_string(v);

@@ -9,7 +9,7 @@
 namespace platform::sdl {
 
 // A software renderer turns a sprite by building a turned copy on every draw. This keeps those
-// copies, by texture piece, size, whole degrees and flips, so a part held at an angle costs a
+// copies, by picture piece, size, whole degrees and flips, so a part held at an angle costs a
 // plain blend; the least recently drawn go past a byte budget.
 class SdlTurnedCache {
 public:
@@ -25,9 +25,10 @@ public:
     SdlTurnedCache(const SdlTurnedCache&) = delete;
     SdlTurnedCache& operator=(const SdlTurnedCache&) = delete;
 
-    // `size` is the piece's unturned size on screen, `pivot` its turning point inside it.
-    const Turned* Get(SDL_Texture* texture, const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
-                      int degrees, SDL_RendererFlip flip);
+    // `owner` names the picture for as long as the cache lives (its sprite); `size` is the
+    // piece's unturned size on screen, `pivot` its turning point inside it.
+    const Turned* Get(const void* owner, SDL_Texture* texture, const SDL_Rect& src,
+                      SDL_Point size, SDL_FPoint pivot, int degrees, SDL_RendererFlip flip);
     size_t Bytes() const { return bytes_; }
 
 private:
