@@ -14,7 +14,7 @@ namespace platform::sdl {
 // scenes full of big pictures do not pile up.
 class SdlTextures {
 public:
-    explicit SdlTextures(SDL_Renderer* renderer, size_t maxBytes = 64u << 20)
+    explicit SdlTextures(SDL_Renderer* renderer, size_t maxBytes = 48u << 20)
         : renderer_(renderer), maxBytes_(maxBytes) {}
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
