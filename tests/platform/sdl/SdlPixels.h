@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include <unistd.h>
+
 #include "platform/Math.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlSpriteLoader.h"
@@ -34,7 +36,9 @@ inline std::string Show(Rgb c) {
 // side by side, each `cell` pixels square.
 inline std::unique_ptr<platform::Sprite> StripeSprite(const std::vector<Rgb>& columns,
                                                       int cell = 8) {
-    auto dir = std::filesystem::temp_directory_path() / "brawler_sprite_test";
+    // Per process: the test runner runs tests side by side.
+    auto dir = std::filesystem::temp_directory_path() /
+               ("brawler_sprite_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     platform::sdl::RgbaImage image{cell * static_cast<int>(columns.size()), cell, {}};
     for (int y = 0; y < image.height; ++y)
