@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-
 #include "platform/AudioSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -24,17 +23,16 @@ double Now() {
 
 // The game's key names for the keys it reads.
 const char* KeyName(int key) {
-    switch (key) {
-        case SDLK_1: case SDLK_KP_1: return "1";
-        case SDLK_2: case SDLK_KP_2: return "2";
-        case SDLK_3: case SDLK_KP_3: return "3";
-        case SDLK_4: case SDLK_KP_4: return "4";
-        case SDLK_5: case SDLK_KP_5: return "5";
-        case SDLK_6: case SDLK_KP_6: return "6";
-        case SDLK_SPACE: return "space";
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return "escape";
-        default: return nullptr;
-    }
+    static const std::pair<int, const char*> names[] = {
+        {SDLK_1, "1"},         {SDLK_2, "2"},           {SDLK_3, "3"},
+        {SDLK_4, "4"},         {SDLK_5, "5"},           {SDLK_6, "6"},
+        {SDLK_KP_1, "1"},      {SDLK_KP_2, "2"},        {SDLK_KP_3, "3"},
+        {SDLK_KP_4, "4"},      {SDLK_KP_5, "5"},        {SDLK_KP_6, "6"},
+        {SDLK_SPACE, "space"}, {SDLK_ESCAPE, "escape"}, {SDLK_AC_BACK, "escape"},
+    };
+    for (auto [code, name] : names)
+        if (code == key) return name;
+    return nullptr;
 }
 
 // Without a GPU, a software GL stack would stand in for one; SDL's own software renderer straight
@@ -63,8 +61,7 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session) : session_(session) {
     PreferSoftwareWithoutGpu();
     window_ = SDL_CreateWindow("Brawler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                kHeight, SDL_WINDOW_RESIZABLE);
-    if (window_)
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         platform::Log::Line(std::string("Window failed: ") + SDL_GetError());
         return;
@@ -74,7 +71,8 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session) : session_(session) {
     platform::Engine& engine = session_.GetEngine();
     engine.renderer = frames_.get();
     engine.input->screenSize = frames_->ScreenSize();
-    if (auto mixer = platform::sdl::SdlAudioMixer::Open()) engine.audio->SetBackend(std::move(mixer));
+    if (auto mixer = platform::sdl::SdlAudioMixer::Open())
+        engine.audio->SetBackend(std::move(mixer));
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
@@ -117,7 +115,9 @@ void WindowFrontEnd::OnEvent(const SDL_Event& e) {
                      ? e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT
                      : e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID;
     switch (e.type) {
-        case SDL_QUIT: open_ = false; break;
+        case SDL_QUIT:
+            open_ = false;
+            break;
         case SDL_KEYDOWN:
             if (!e.key.repeat) OnKey(e.key.keysym.sym);
             break;
@@ -130,8 +130,13 @@ void WindowFrontEnd::OnEvent(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (mouse) input.PointerMove(ToScreen(e.motion.x, e.motion.y));
             break;
-        case SDL_FINGERDOWN: case SDL_FINGERMOTION: case SDL_FINGERUP: OnFinger(e); break;
-        default: break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            OnFinger(e);
+            break;
+        default:
+            break;
     }
 }
 

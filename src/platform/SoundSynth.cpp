@@ -50,15 +50,19 @@ private:
         phase_ += freq_ * kDt;
         phase_ -= std::floor(phase_);
         switch (n_.wave) {
-            case Wave::Sine: return sin;
-            case Wave::Triangle: return 1 - 4 * std::fabs(phase_ - std::floor(phase_ + 0.5f));
-            case Wave::Square: return std::tanh(2.5f * sin) * 0.8f;  // rounded corners
-            case Wave::Saw: {  // four harmonics, from the phasor
+            case Wave::Sine:
+                return sin;
+            case Wave::Triangle:
+                return 1 - 4 * std::fabs(phase_ - std::floor(phase_ + 0.5f));
+            case Wave::Square:
+                return std::tanh(2.5f * sin) * 0.8f;  // rounded corners
+            case Wave::Saw: {                         // four harmonics, from the phasor
                 float sin2 = 2 * sin * cos, cos2 = cos * cos - sin * sin;
                 float sin3 = sin * cos2 + cos * sin2, sin4 = 2 * sin2 * cos2;
                 return 0.6f * (sin + sin2 / 2 + sin3 / 3 + sin4 / 4);
             }
-            case Wave::Noise: break;
+            case Wave::Noise:
+                break;
         }
         return 0;
     }
@@ -115,7 +119,8 @@ std::shared_ptr<const PcmSamples> SoundSynth::Render(const SynthRecipe& recipe, 
     for (const SynthNote& note : recipe.notes) AddNote(note, pcm->frames, loops);
     size_t fade = std::min(pcm->frames.size(), size_t(kEndFade * PcmSamples::kRate));
     if (!loops)
-        for (size_t i = 0; i < fade; ++i) pcm->frames[pcm->frames.size() - 1 - i] *= float(i) / fade;
+        for (size_t i = 0; i < fade; ++i)
+            pcm->frames[pcm->frames.size() - 1 - i] *= float(i) / fade;
     return pcm;
 }
 

@@ -9,15 +9,15 @@ enum class Wave { Sine, Triangle, Square, Saw, Noise };
 // One voice of a sound: a waveform gliding from one pitch to another under a soft envelope. For
 // noise the pitch is the cutoff of its low-pass filter, so a glide is a swoosh or a thud.
 struct SynthNote {
-    float start = 0;         // seconds into the clip
-    float duration = 0.1f;   // seconds before the release
-    float freq = 440;        // Hz at the start
-    float freqEnd = 0;       // Hz at the end of the duration; 0 holds the pitch
+    float start = 0;        // seconds into the clip
+    float duration = 0.1f;  // seconds before the release
+    float freq = 440;       // Hz at the start
+    float freqEnd = 0;      // Hz at the end of the duration; 0 holds the pitch
     Wave wave = Wave::Sine;
     float gain = 0.3f;
-    float decay = 0;         // exponential fall per second over the whole note; 0 holds
-    float attack = 0.004f;   // seconds
-    float release = 0.03f;   // seconds after the duration
+    float decay = 0;        // exponential fall per second over the whole note; 0 holds
+    float attack = 0.004f;  // seconds
+    float release = 0.03f;  // seconds after the duration
 };
 
 // A sound as notes. A looping recipe repeats every `loopLength` seconds and its notes' tails

@@ -9,7 +9,7 @@ namespace platform {
 // and a soft chord pad, with optional drums. The pattern plays `repeats` times in its clip, so
 // its tempo follows from the clip's length.
 struct SynthSong {
-    int root = 57;      // MIDI note of the key (57 is A3)
+    int root = 57;  // MIDI note of the key (57 is A3)
     bool minor = false;
     // Lead: '0'-'9' and 'a'-'e' are scale degrees from the octave above the root, '-' holds the
     // note before, '.' rests.

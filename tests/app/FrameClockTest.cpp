@@ -14,7 +14,7 @@ TEST(FrameClock, MeasuresUnevenFramesClampsStallsAndWaitsOutTheCap) {
     } ticks[] = {
         {10.000, 1 / 60.0f, 1 / 60.0},  // the first frame is one cap long
         {10.030, 0.030f, 1 / 60.0},
-        {10.037, 0.007f, 1 / 60.0},     // a quick frame: wait the rest of the cap
+        {10.037, 0.007f, 1 / 60.0},                 // a quick frame: wait the rest of the cap
         {12.500, FrameClock::kMaxFrame, 1 / 60.0},  // a stall
     };
     for (const Tick& t : ticks) {

@@ -48,10 +48,12 @@ TEST(Screenshot, TheLoaderBarShowsEachStepAndTheBackdropIsTheNightSky) {
         ASSERT_EQ(image.height, 720);
         float end = -546 + c.value * 1092;
         platform::Vec2 inside = platform::Canvas::CanvasToScreen({end - 30, -260}, screen);
-        EXPECT_TRUE(Amber(PixelAt(image, inside.x, inside.y))) << Show(PixelAt(image, inside.x, inside.y));
+        EXPECT_TRUE(Amber(PixelAt(image, inside.x, inside.y)))
+            << Show(PixelAt(image, inside.x, inside.y));
         if (c.value < 1) {
             platform::Vec2 past = platform::Canvas::CanvasToScreen({end + 30, -260}, screen);
-            EXPECT_TRUE(Dark(PixelAt(image, past.x, past.y))) << Show(PixelAt(image, past.x, past.y));
+            EXPECT_TRUE(Dark(PixelAt(image, past.x, past.y)))
+                << Show(PixelAt(image, past.x, past.y));
         }
         platform::Vec2 sky = platform::Canvas::CanvasToScreen({-40, 500}, screen);
         EXPECT_TRUE(Near(PixelAt(image, sky.x, sky.y), {12, 10, 21}, 14))

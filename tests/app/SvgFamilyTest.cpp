@@ -22,7 +22,8 @@ void Write(const fs::path& file, const std::string& text) {
 }
 
 int Tool(const std::string& args) {
-    std::string command = std::string("bash ") + BRAWLER_SOURCE_DIR + "/tools/svg_family.sh " + args;
+    std::string command =
+        std::string("bash ") + BRAWLER_SOURCE_DIR + "/tools/svg_family.sh " + args;
     return WEXITSTATUS(std::system(command.c_str()));
 }
 
@@ -31,7 +32,8 @@ int Tool(const std::string& args) {
 TEST(SvgFamily, WritesOneNumberedSvgPerLevelWithItsParameters) {
     fs::path dir = fs::temp_directory_path() / "brawler_svg_family";
     fs::remove_all(dir);
-    Write(dir / "templates/Items/Bottle.svg", "<svg fill=\"{{glass}}\"><!--{{level}} {{label}}--></svg>");
+    Write(dir / "templates/Items/Bottle.svg",
+          "<svg fill=\"{{glass}}\"><!--{{level}} {{label}}--></svg>");
     Write(dir / "bottle.family",
           "# bottles by level\n"
           "template Items/Bottle.svg\n"
@@ -40,13 +42,16 @@ TEST(SvgFamily, WritesOneNumberedSvgPerLevelWithItsParameters) {
           "\n"
           "1 #5fa8d3 A&B\n"
           "12 #7bd35f II\n");
-    ASSERT_EQ(Tool("list " + (dir / "bottle.family").string() + " > " + (dir / "list").string()), 0);
-    EXPECT_EQ(Read(dir / "list"), "Items/Bottle/Bottle_01\nItems/Bottle/Bottle_12\n");
-    ASSERT_EQ(Tool("write " + (dir / "bottle.family").string() + " " + (dir / "templates").string() +
-                   " " + (dir / "out").string()),
+    ASSERT_EQ(Tool("list " + (dir / "bottle.family").string() + " > " + (dir / "list").string()),
               0);
-    EXPECT_EQ(Read(dir / "out/Items/Bottle/Bottle_01.svg"), "<svg fill=\"#5fa8d3\"><!--1 A&B--></svg>");
-    EXPECT_EQ(Read(dir / "out/Items/Bottle/Bottle_12.svg"), "<svg fill=\"#7bd35f\"><!--12 II--></svg>");
+    EXPECT_EQ(Read(dir / "list"), "Items/Bottle/Bottle_01\nItems/Bottle/Bottle_12\n");
+    ASSERT_EQ(Tool("write " + (dir / "bottle.family").string() + " " +
+                   (dir / "templates").string() + " " + (dir / "out").string()),
+              0);
+    EXPECT_EQ(Read(dir / "out/Items/Bottle/Bottle_01.svg"),
+              "<svg fill=\"#5fa8d3\"><!--1 A&B--></svg>");
+    EXPECT_EQ(Read(dir / "out/Items/Bottle/Bottle_12.svg"),
+              "<svg fill=\"#7bd35f\"><!--12 II--></svg>");
 }
 
 TEST(SvgFamily, RefusesARowWithTheWrongNumberOfValues) {

@@ -18,18 +18,15 @@ AnimationTrack Track(TrackProperty property, std::vector<Keyframe> keys, std::st
 }  // namespace
 
 TEST(AnimationTrack, SamplesLinearlyBetweenKeysHoldsTheEndsAndStepsSprites) {
-    AnimationTrack move = Track(TrackProperty::Position,
-                                {{0.2f, {0, 0, 0}}, {0.6f, {4, -2, 0}}, {1.0f, {4, 2, 0}}});
+    AnimationTrack move =
+        Track(TrackProperty::Position, {{0.2f, {0, 0, 0}}, {0.6f, {4, -2, 0}}, {1.0f, {4, 2, 0}}});
     struct Case {
         float time;
         Vec3 expected;
     } cases[] = {
-        {0.0f, {0, 0, 0}},   // before the first key
-        {0.2f, {0, 0, 0}},
-        {0.4f, {2, -1, 0}},  // halfway to the second
-        {0.8f, {4, 0, 0}},
-        {1.0f, {4, 2, 0}},
-        {3.0f, {4, 2, 0}},   // after the last
+        {0.0f, {0, 0, 0}},                                         // before the first key
+        {0.2f, {0, 0, 0}}, {0.4f, {2, -1, 0}},                     // halfway to the second
+        {0.8f, {4, 0, 0}}, {1.0f, {4, 2, 0}},  {3.0f, {4, 2, 0}},  // after the last
     };
     for (const Case& c : cases) {
         Vec3 v = move.Sample(c.time).value;
@@ -64,14 +61,20 @@ struct Rig {
         badge = engine.CreateObject("Badge", root)->AddComponent<Image>();
         auto c = std::make_shared<AnimatorController>();
         c->states = {
-            {"Swing", 1.0f, true, {{0.5f, "Half"}},
+            {"Swing",
+             1.0f,
+             true,
+             {{0.5f, "Half"}},
              {Track(TrackProperty::Rotation, {{0, {0, 0, 0}}, {1, {90, 0, 0}}}, "Body/Arm"),
               Track(TrackProperty::Scale, {{0, {1, 1, 1}}, {1, {2, 3, 1}}}, "Body/Arm"),
               Track(TrackProperty::Sprite, {{0, {}, &kA}, {0.5f, {}, &kB}}, "Body/Arm"),
               Track(TrackProperty::Alpha, {{0, {1, 0, 0}}, {1, {0, 0, 0}}}, "Badge"),
               Track(TrackProperty::Position, {{0, {0, 0, 0}}, {1, {3, 0, 0}}}, "Tail")}},
-            {"Bow", 0.5f, false, {}, {Track(TrackProperty::Position, {{0, {0, 0, 0}},
-                                                                     {0.5f, {0, -1, 0}}})}},
+            {"Bow",
+             0.5f,
+             false,
+             {},
+             {Track(TrackProperty::Position, {{0, {0, 0, 0}}, {0.5f, {0, -1, 0}}})}},
         };
         animator = root->AddComponent<Animator>();
         animator->controller = c;
@@ -80,7 +83,9 @@ struct Rig {
     struct Listener : Component {
         explicit Listener(std::vector<std::string>& h) : heard(h) {}
         std::vector<std::string>& heard;
-        void Awake() override { BindEvent("Half", [this] { heard.push_back("Half"); }); }
+        void Awake() override {
+            BindEvent("Half", [this] { heard.push_back("Half"); });
+        }
     };
 };
 

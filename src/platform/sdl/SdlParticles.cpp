@@ -85,9 +85,8 @@ void SdlParticles::AddCycle(const ParticleEffect& effect, int cycle, float age,
 void SdlParticles::AddDot(SDL_FPoint centre, float radius, SDL_Color color) {
     int base = static_cast<int>(vertices_.size());
     for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}})
-        vertices_.push_back({{centre.x + (u * 2 - 1) * radius, centre.y + (v * 2 - 1) * radius},
-                             color,
-                             {u, v}});
+        vertices_.push_back(
+            {{centre.x + (u * 2 - 1) * radius, centre.y + (v * 2 - 1) * radius}, color, {u, v}});
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
 }
 

@@ -37,7 +37,9 @@ void Tint(SDL_Texture* texture, SDL_Color c) {
 }  // namespace
 
 SdlSprites::SdlSprites(SDL_Renderer* renderer, SdlTextures& textures)
-    : renderer_(renderer), textures_(textures), software_(IsSoftware(renderer)),
+    : renderer_(renderer),
+      textures_(textures),
+      software_(IsSoftware(renderer)),
       turned_(renderer) {}
 
 void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen) {
@@ -49,9 +51,19 @@ void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen
     Vec2 view = camera.ViewSize(screen);
     Vec2 perUnit{screen.x / view.x, screen.y / view.y};
     Vec2 at = camera.WorldToScreen(t.Position().xy(), screen);
-    Quad q{r.sprite, texture, 0, 0, {at.x, at.y}, 0, 0,
-           std::fabs(size.x * scale.x) * perUnit.x, std::fabs(size.y * scale.y) * perUnit.y,
-           -t.Rotation(), r.flipX != (scale.x < 0), r.flipY != (scale.y < 0), ToSdl(r.color)};
+    Quad q{r.sprite,
+           texture,
+           0,
+           0,
+           {at.x, at.y},
+           0,
+           0,
+           std::fabs(size.x * scale.x) * perUnit.x,
+           std::fabs(size.y * scale.y) * perUnit.y,
+           -t.Rotation(),
+           r.flipX != (scale.x < 0),
+           r.flipY != (scale.y < 0),
+           ToSdl(r.color)};
     SDL_QueryTexture(texture, nullptr, nullptr, &q.texW, &q.texH);
     Vec2 pivot = r.sprite->pivot;
     q.left = at.x - (q.flipX ? 1 - pivot.x : pivot.x) * q.width;
@@ -73,8 +85,8 @@ void SdlSprites::DrawPiece(const Quad& q, float s0, float s1, float t0, float t1
                  static_cast<int>(std::lround((1 - texStart.y - ph) * q.texH)),
                  std::max(1, static_cast<int>(std::lround(pw * q.texW))),
                  std::max(1, static_cast<int>(std::lround(ph * q.texH)))};
-    float u0 = q.flipX ? 1 - s1 : s0;   // where the piece lands, from the quad's left
-    float d0 = q.flipY ? t0 : 1 - t1;   // and from its top
+    float u0 = q.flipX ? 1 - s1 : s0;  // where the piece lands, from the quad's left
+    float d0 = q.flipY ? t0 : 1 - t1;  // and from its top
     SDL_FRect dst{q.left + u0 * q.width, q.top + d0 * q.height, pw * q.width, ph * q.height};
     if (q.angle == 0 && !q.flipX && !q.flipY) {
         Tint(q.texture, q.tint);
@@ -95,8 +107,8 @@ void SdlSprites::DrawTurned(const Quad& q, const SDL_Rect& src, const SDL_FRect&
     }
     int degrees = static_cast<int>(std::lround(q.angle)) % 360;
     SDL_Point size{static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-    const SdlTurnedCache::Turned* copy =
-        turned_.Get(q.sprite, q.texture, src, size, centre, degrees < 0 ? degrees + 360 : degrees, mirror);
+    const SdlTurnedCache::Turned* copy = turned_.Get(q.sprite, q.texture, src, size, centre,
+                                                     degrees < 0 ? degrees + 360 : degrees, mirror);
     if (!copy) return;
     Tint(copy->texture, q.tint);
     SDL_FRect at{q.pivot.x - copy->pivot.x, q.pivot.y - copy->pivot.y, copy->width, copy->height};

@@ -25,9 +25,12 @@ std::string KeyOf(const std::string& text, const SdlTextCache::Style& s) {
 
 int WrapAlign(TextAlignment a) {
     switch (a) {
-        case TextAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case TextAlignment::Center: break;
+        case TextAlignment::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlignment::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlignment::Center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
@@ -77,7 +80,8 @@ SdlTextCache::Label SdlTextCache::Render(const std::string& text, const Style& s
     // Wrapped labels are as wide as the wrap; one that fits on a line is made to its own size.
     int width = 0;
     bool oneLine = text.find('\n') == std::string::npos &&
-                   TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 && width <= style.wrapWidth;
+                   TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 &&
+                   width <= style.wrapWidth;
     SDL_Surface* surface =
         oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), color)
                 : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color,

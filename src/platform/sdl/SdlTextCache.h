@@ -20,7 +20,7 @@ public:
         int pixelSize = 0;
         bool bold = false;
         SDL_Color color{255, 255, 255, 255};  // alpha is applied when drawing
-        int wrapWidth = 0;                     // pixels
+        int wrapWidth = 0;                    // pixels
         TextAlignment alignment = TextAlignment::Center;
     };
     struct Label {

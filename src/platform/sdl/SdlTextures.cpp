@@ -28,8 +28,8 @@ void BleedEdges(RgbaImage& image) {
 
 // ARGB8888, the format the software renderer blends fastest.
 SDL_Surface* ToSurface(const RgbaImage& image) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     const uint8_t* p = image.pixels.data();
     for (int y = 0; y < image.height; ++y) {

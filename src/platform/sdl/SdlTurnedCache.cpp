@@ -49,7 +49,9 @@ SdlTurnedCache::Turned SdlTurnedCache::Build(SDL_Texture* texture, const SDL_Rec
                                              SDL_RendererFlip flip) {
     float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
-    for (SDL_FPoint corner : {SDL_FPoint{0, 0}, {float(size.x), 0}, {0, float(size.y)},
+    for (SDL_FPoint corner : {SDL_FPoint{0, 0},
+                              {float(size.x), 0},
+                              {0, float(size.y)},
                               {float(size.x), float(size.y)}}) {
         float dx = corner.x - pivot.x, dy = corner.y - pivot.y;
         float x = dx * c - dy * s, y = dx * s + dy * c;  // about the pivot, clockwise on screen
@@ -58,8 +60,8 @@ SdlTurnedCache::Turned SdlTurnedCache::Build(SDL_Texture* texture, const SDL_Rec
     }
     int w = static_cast<int>(std::ceil(maxX - std::floor(minX))) + 1;
     int h = static_cast<int>(std::ceil(maxY - std::floor(minY))) + 1;
-    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return {};
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_FPoint at{-std::floor(minX), -std::floor(minY)};  // the pivot inside the copy

@@ -27,8 +27,8 @@ public:
 
     // `owner` names the picture for as long as the cache lives (its sprite); `size` is the
     // piece's unturned size on screen, `pivot` its turning point inside it.
-    const Turned* Get(const void* owner, SDL_Texture* texture, const SDL_Rect& src,
-                      SDL_Point size, SDL_FPoint pivot, int degrees, SDL_RendererFlip flip);
+    const Turned* Get(const void* owner, SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
+                      SDL_FPoint pivot, int degrees, SDL_RendererFlip flip);
     size_t Bytes() const { return bytes_; }
 
 private:

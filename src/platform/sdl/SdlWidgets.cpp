@@ -100,8 +100,8 @@ void SdlWidgets::DrawText(const Text& text, const SDL_FRect& rect, float scale) 
     if (text.color.a <= 0) return;
     SDL_Color c = ToSdl(text.color);
     SdlTextCache::Style style{static_cast<int>(std::lround(text.fontSize * scale)),
-                              text.fontSize >= kBoldFrom, c,
-                              std::max(1, static_cast<int>(rect.w)), text.alignment};
+                              text.fontSize >= kBoldFrom, c, std::max(1, static_cast<int>(rect.w)),
+                              text.alignment};
     const SdlTextCache::Label* label = text_.Get(text.text, style);
     if (!label) return;
     float x = rect.x;

@@ -68,7 +68,7 @@ TEST(SdlAudioMixer, PlayPositionFollowsTheChannel) {
     struct Case {
         const char* what;
         std::function<void(AudioChannel&)> change;  // to the channel after 0.1 s
-        float expected;                              // output 1000 frames later
+        float expected;                             // output 1000 frames later
     } cases[] = {
         {"plays on", [](AudioChannel&) {}, (4410 + 2000) * per},
         {"restarts when played again", [](AudioChannel& c) { c.plays = 2, c.time = 0; },

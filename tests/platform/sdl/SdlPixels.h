@@ -1,11 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-
-#include <unistd.h>
 
 #include "platform/Math.h"
 #include "platform/sdl/PngFile.h"
@@ -44,7 +43,8 @@ inline std::unique_ptr<platform::Sprite> StripeSprite(const std::vector<Rgb>& co
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             Rgb c = columns[x / cell];
-            image.pixels.insert(image.pixels.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
+            image.pixels.insert(image.pixels.end(),
+                                {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
         }
     std::string name = "stripes_" + std::to_string(columns.size()) + "_" +
                        std::to_string(columns.front().r) + "_" + std::to_string(columns.back().b);

@@ -7,8 +7,8 @@
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/sdl/SdlOffscreen.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlPixels.h"
+#include "platform/sdl/SdlRenderer.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -57,14 +57,15 @@ TEST(SdlRenderer, CanvasesScaleFromTheReferenceAndLetterboxOtherShapes) {
         std::vector<Vec2> bars;  // screen points that must show the clear colour
     } cases[] = {
         {1280, 720, {}},
-        {1024, 768, {{512, 40}, {512, 730}, {5, 5}}},   // bars above and below
-        {1600, 600, {{60, 300}, {1540, 300}}},           // bars left and right
+        {1024, 768, {{512, 40}, {512, 730}, {5, 5}}},  // bars above and below
+        {1600, 600, {{60, 300}, {1540, 300}}},         // bars left and right
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         Vec2 screen{float(c.w), float(c.h)};
         sdl::RgbaImage image = Render(e, c.w, c.h);
-        for (Vec2 p : c.bars) EXPECT_TRUE(Near(PixelAt(image, p.x, p.y), kBlack)) << p.x << "," << p.y;
+        for (Vec2 p : c.bars)
+            EXPECT_TRUE(Near(PixelAt(image, p.x, p.y), kBlack)) << p.x << "," << p.y;
         Vec2 centre = Canvas::CanvasToScreen({0, 0}, screen);
         EXPECT_TRUE(Near(PixelAt(image, centre.x, centre.y), kRed));
         Vec2 a = Canvas::CanvasToScreen(markA, screen), b = Canvas::CanvasToScreen(markB, screen);
@@ -88,7 +89,8 @@ TEST(SdlRenderer, ImagesFillHorizontallyVerticallyAndRadially) {
     } cases[] = {
         {FillMethod::Horizontal, 0.25f, {{{-160, 0}, true}, {{-60, 0}, false}, {{150, 0}, false}}},
         {FillMethod::Vertical, 0.5f, {{{0, -100}, true}, {{0, 100}, false}}},
-        {FillMethod::Radial360, 0.25f,  // clockwise from the top: the top-right quarter
+        {FillMethod::Radial360,
+         0.25f,  // clockwise from the top: the top-right quarter
          {{{100, 100}, true}, {{-100, 100}, false}, {{100, -100}, false}}},
         {FillMethod::Radial360, 0.75f, {{{-100, -100}, true}, {{-100, 100}, false}}},
         {FillMethod::Horizontal, 0.0f, {{{-180, 0}, false}}},
@@ -103,8 +105,8 @@ TEST(SdlRenderer, ImagesFillHorizontallyVerticallyAndRadially) {
         for (const Probe& p : c.probes) {
             Vec2 s = Canvas::CanvasToScreen(p.at, {1920, 1080});
             Rgb got = PixelAt(shot, s.x, s.y);
-            EXPECT_TRUE(Near(got, p.filled ? kGreen : kBlack)) << p.at.x << "," << p.at.y << " "
-                                                               << Show(got);
+            EXPECT_TRUE(Near(got, p.filled ? kGreen : kBlack))
+                << p.at.x << "," << p.at.y << " " << Show(got);
         }
     }
 }
@@ -142,21 +144,39 @@ TEST(SdlRenderer, SpritesTurnFlipScaleAndScrollTheirTexture) {
     } cases[] = {
         {"plain", [](SpriteRenderer&) {}, {-1, 0}, {1, 0}},
         {"flipped", [](SpriteRenderer& r) { r.flipX = true; }, {1, 0}, {-1, 0}},
-        {"mirrored by scale", [](SpriteRenderer& r) { r.transform().localScale = {-1, 1, 1}; },
-         {1, 0}, {-1, 0}},
-        {"half a turn", [](SpriteRenderer& r) { r.transform().localRotation = 180; }, {1, 0},
+        {"mirrored by scale",
+         [](SpriteRenderer& r) {
+             r.transform().localScale = {-1, 1, 1};
+         },
+         {1, 0},
          {-1, 0}},
-        {"quarter turn", [](SpriteRenderer& r) { r.transform().localRotation = 90; }, {0, -1.5f},
+        {"half a turn",
+         [](SpriteRenderer& r) { r.transform().localRotation = 180; },
+         {1, 0},
+         {-1, 0}},
+        {"quarter turn",
+         [](SpriteRenderer& r) { r.transform().localRotation = 90; },
+         {0, -1.5f},
          {0, 1.5f}},
-        {"scrolled half", [](SpriteRenderer& r) { r.textureOffset = {0.5f, 0}; }, {1, 0}, {-1, 0}},
+        {"scrolled half",
+         [](SpriteRenderer& r) {
+             r.textureOffset = {0.5f, 0};
+         },
+         {1, 0},
+         {-1, 0}},
         {"scrolled a quarter, wrapping both ways",
-         [](SpriteRenderer& r) { r.textureOffset = {2.25f, 0.3f}; }, {1.5f, 0.5f}, {0, -0.5f}},
+         [](SpriteRenderer& r) {
+             r.textureOffset = {2.25f, 0.3f};
+         },
+         {1.5f, 0.5f},
+         {0, -0.5f}},
         {"moved and doubled",
          [](SpriteRenderer& r) {
              r.transform().localPosition = {3, 1, 0};
              r.transform().localScale = {2, 1, 1};
          },
-         {0.5f, 1}, {5.5f, 1}},
+         {0.5f, 1},
+         {5.5f, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,8 +200,8 @@ TEST(SdlRenderer, DrawOrderPutsLaterLayersOnTopAndTintsWithAlpha) {
     cover->sortingOrder = 9;
     sdl::RgbaImage above = Render(w.e, 1600, 900);
     Rgb mixed = w.At(above, {-1, 0});
-    EXPECT_TRUE(Near(mixed, {110, 30, 15})) << "half of red, half of red tinted green: "
-                                            << Show(mixed);
+    EXPECT_TRUE(Near(mixed, {110, 30, 15}))
+        << "half of red, half of red tinted green: " << Show(mixed);
     EXPECT_TRUE(Near(w.At(above, {0, 3}), {10, 10, 10})) << "camera background";
 }
 
