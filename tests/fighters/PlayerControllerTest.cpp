@@ -223,16 +223,18 @@ TEST(PlayerPunch, FivePercentCritIsAboutOneInTwenty) {
 }
 
 TEST(PlayerPunch, HitsTheNearestTaggedEnemyInReachOrMisses) {
-    HeroScene s;
-    s.gm->enPos = 2;
-    s.Begin(0);
-    s.AddEnemy(3.5f);
-    auto* nearest = s.AddEnemy(2.5f);
-    s.AddEnemy(2.0f, hero_test::kHeroY, false);  // an untagged area in front
-    s.hero->Melee_Attack();
-    ASSERT_EQ(s.hits.size(), 1u);
-    EXPECT_EQ(s.hits[0].enemy, nearest);
-
+    {
+        // One scene at a time: the game state is a singleton.
+        HeroScene s;
+        s.gm->enPos = 2;
+        s.Begin(0);
+        s.AddEnemy(3.5f);
+        auto* nearest = s.AddEnemy(2.5f);
+        s.AddEnemy(2.0f, hero_test::kHeroY, false);  // an untagged area in front
+        s.hero->Melee_Attack();
+        ASSERT_EQ(s.hits.size(), 1u);
+        EXPECT_EQ(s.hits[0].enemy, nearest);
+    }
     HeroScene far;
     far.gm->enPos = 2;
     far.Begin(0);
