@@ -6,6 +6,7 @@
 #include "battle/Paralax.h"
 #include "battle/Zoom.h"
 #include "content/BattleHud.h"
+#include "content/CatTemplate.h"
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/HeroTemplate.h"
@@ -82,12 +83,6 @@ void BuildGround(Engine& e) {
     }
 }
 
-CatController* BuildCat(Engine& e) {
-    GameObject* go = e.CreateObject("Cat");
-    go->transform.localPosition = {-12, -1.0f, 0};
-    return go->AddComponent<CatController>();
-}
-
 platform::ParticleEffect* BuildGrenadeFx(Engine& e) {
     GameObject* go = e.CreateObject("GrenadeFx");
     auto* fx = go->AddComponent<platform::ParticleEffect>();
@@ -112,7 +107,9 @@ void BuildBattleScene(Engine& e) {
     GameObject* hero = e.Instantiate(HeroTemplate(), platform::Vec3{-9, -0.92f, 0});
     lm->player = hero->GetComponent<PlayerController>();
     lm->cameraController->hero = hero;
-    lm->cat = BuildCat(e);
+    // Two units behind the hero and one lane nearer.
+    GameObject* cat = e.Instantiate(CatTemplate(), platform::Vec3{-11, -1.2f, 0});
+    lm->cat = cat->GetComponent<CatController>();
 
     BattleHud hud = BuildBattleHud(e);
     lm->uiManager = hud.uiManager;

@@ -1,17 +1,383 @@
 #include "fighters/CatController.h"
 
+#include <algorithm>
+
+#include "audio/SoundManager.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
+#include "enemies/EnemyBase.h"
+#include "enemies/Grenade.h"
+#include "fighters/CatAnimator.h"
+#include "fighters/PlayerAnimator.h"
+#include "fighters/PlayerController.h"
+#include "hud/BtnAttack.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
 
-void CatController::Init() {}
+using platform::Vec3;
+using State = CatController::State;
+
+namespace {
+
+constexpr float kStopRunDistance = 4.5f;
+constexpr float kStartStepDistance = 3.5f;
+constexpr float kStandDistance = 2.5f;
+constexpr float kRunDistance = 7;
+constexpr float kSwipeDistance = 3.5f;
+constexpr float kMostBehindHero = 3;
+constexpr float kRecoilDecay = 0.05f;
+constexpr float kCameraLead = 2;
+constexpr float kTargetBound = 999;
+constexpr int kFlurry = 10;  // paw clips in a flurry
+constexpr int kBurst = 12;   // shot clips in a burst, the first without a shot
+constexpr float kRecoil = 0.1f;
+constexpr float kShotPushMin = 0.1f;
+constexpr float kShotPushMax = 0.2f;
+constexpr float kGrenadeLead = 3;   // past the first listed enemy
+constexpr float kGrenadeAlone = 5;  // ahead of the cat, with nobody listed
+constexpr float kGrenadeGround = -1.2f;
+constexpr float kFlameDelay = 1;
+constexpr float kFlameTick = 1;
+constexpr Vec3 kDragHold{-3.16f, -0.7f, 0};  // from the fallen hero's feet, holding his collar
+constexpr float kWalkToHero = 1.2f;
+constexpr float kDragStep = 0.02f;
+constexpr float kExitDelay = 3;
+constexpr int kSwipeSound = 11;
+constexpr int kPawsSound = 23;
+constexpr int kShotSound = 8;
+constexpr int kGrenadeSound = 9;
+constexpr int kFlameSound = 6;
+constexpr const char* kEnemyTag = "Enemy";
+
+EnemyBase* EnemyOf(platform::BoxArea* area) {
+    return area->gameObject->GetComponentInParent<EnemyBase>();
+}
+
+// An enemy freed this frame keeps its area until the frame ends; it takes no more hits.
+bool IsEnemy(platform::BoxArea* area) {
+    return area->gameObject->tag == kEnemyTag && !area->gameObject->IsDestroyed();
+}
+
+const char* StateName(State state) {
+    switch (state) {
+        case State::Idle:
+            return "Idle";
+        case State::Attack:
+            return "Attack";
+        case State::Run:
+            return "Run";
+        case State::Paw:
+            return "Paw";
+        case State::Machinegun:
+            return "Machinegun";
+        case State::Grenade:
+            return "Grenade";
+        case State::Flame:
+            return "Flame";
+        case State::Demo:
+            return "Demo";
+        case State::Drag:
+            return "Drag";
+    }
+    return "";
+}
+
+}  // namespace
+
+// ---- movement -----------------------------------------------------------------------------------
+
+void CatController::FixedUpdate() {
+    if (!isActive || !GM) return;
+    CheckDistance();
+    Vec3 p = transform().Position();
+    if (state == State::Run) {
+        p.x += speedX;
+        if (GM->LM && GM->LM->player)
+            p.x = std::max(p.x, GM->LM->player->transform().Position().x - kMostBehindHero);
+    }
+    if (isStep) p.x += speedX * 0.5f;
+    if (curSpeed > 0) {
+        curSpeed -= kRecoilDecay;
+        p.x -= curSpeed;
+    } else {
+        curSpeed = 0;
+    }
+    transform().SetPosition(p);
+    GM->camPosX = std::max(GM->camPosX, p.x + kCameraLead);
+}
+
+float CatController::Distance() const {
+    return GM->enPos - transform().Position().x;
+}
+
+void CatController::CheckDistance() {
+    float d = Distance();
+    if (state == State::Run) {
+        if (d <= kStopRunDistance) {
+            state = State::Idle;
+            catAnimator->PlayAnimation(state);
+        }
+        return;
+    }
+    if (d > kStartStepDistance && !isStep) {
+        isStep = true;
+        catAnimator->Legs_Play();
+    }
+    if (d < kStandDistance) {
+        if (isStep) {
+            catAnimator->Legs_Stop();
+            isStep = false;
+        }
+        Vec3 p = transform().Position();
+        p.x = GM->enPos - kStandDistance;
+        transform().SetPosition(p);
+    }
+}
+
+void CatController::Check_For_Run() {
+    if (Distance() <= kRunDistance) return;
+    catAnimator->Legs_Stop();
+    isStep = false;
+    state = State::Run;
+    catAnimator->PlayAnimation(state);
+}
+
+// ---- decisions ----------------------------------------------------------------------------------
+
+void CatController::CheckState() {
+    if (!isActive || !GM) return;
+    Check_For_Run();
+    if (state == State::Run) return;
+    if (!superAttackArr.empty()) {
+        SuperAttackName next = superAttackArr.front();
+        superAttackArr.erase(superAttackArr.begin());
+        StartSuperAttack(next);
+        return;
+    }
+    state = State::Idle;
+    if (attackTime < platform::Time::time() && !GM->enemyArr.empty() &&
+        Distance() < kSwipeDistance) {
+        if (GM->SM) GM->SM->PlayCatSound(kSwipeSound);
+        state = State::Attack;
+    }
+    catAnimator->PlayAnimation(state);
+}
+
+void CatController::StartSuperAttack(SuperAttackName name) {
+    SoundManager* sm = GM->SM;
+    switch (name) {
+        case SuperAttackName::Paws:
+            if (sm) sm->PlayCatSound(kPawsSound);
+            state = State::Paw;
+            num = kFlurry;
+            catAnimator->PlayAnimation(state);
+            if (btnPaws) btnPaws->StartReload();
+            break;
+        case SuperAttackName::Machinegun:
+            if (ak) ak->SetActive(false);  // the clip shows the gun in its paws
+            state = State::Machinegun;
+            num = kBurst;
+            catAnimator->PlayAnimation(state);
+            if (btnMachinegun) btnMachinegun->StartReload();
+            break;
+        case SuperAttackName::Grenade:
+            if (sm) sm->PlayCatSound(kGrenadeSound);
+            state = State::Grenade;
+            catAnimator->PlayAnimation(state);
+            if (btnGrenade) btnGrenade->StartReload();
+            break;
+        case SuperAttackName::Flame:
+            state = State::Flame;
+            catAnimator->PlayAnimation(state);
+            if (btnFlame) btnFlame->StartReload();
+            Invoke(
+                "Delay_FlameAttack", [this] { Delay_FlameAttack(); }, kFlameDelay);
+            if (sm) sm->PlayCatSound(kFlameSound);
+            break;
+        default:
+            break;  // the hero's attacks are not the cat's
+    }
+}
+
+// ---- attacks ------------------------------------------------------------------------------------
+
+int CatController::Query(const platform::BoxArea* box) {
+    mcolliders.fill(nullptr);
+    if (!box) return 0;
+    return GetEngine().physics->OverlapBox(box->Center(), box->WorldSize(), mcolliders);
+}
+
+EnemyBase* CatController::GetNearestEnemyID() {
+    int n = Query(attackBox);
+    platform::BoxArea* nearest = nullptr;
+    float bound = transform().Position().x + kTargetBound;
+    for (int i = n - 1; i >= 0; --i) {
+        if (!IsEnemy(mcolliders[i])) continue;
+        float x = mcolliders[i]->transform().Position().x;
+        if (x < bound) {
+            bound = x;
+            nearest = mcolliders[i];
+        }
+    }
+    return nearest ? EnemyOf(nearest) : nullptr;
+}
+
+void CatController::Mele_Attack() {
+    if (!GM || GM->enemyArr.empty()) return;
+    if (EnemyBase* target = GetNearestEnemyID()) target->Damage_Paw(power, 0, false);
+}
+
+void CatController::ClawDamage() {
+    if (!GM || GM->enemyArr.empty()) return;
+    if (EnemyBase* target = GetNearestEnemyID()) target->Damage_Paw(clawPower, 0, true);
+}
+
+void CatController::ClawAttack() {
+    if (!GM) return;
+    num -= 1;
+    if (GM->enemyArr.empty()) num = 0;
+    if (num < 1) {
+        CheckState();
+        return;
+    }
+    if (GM->SM) GM->SM->PlaySound(kSwipeSound);
+    catAnimator->PlayAnimation(state);
+}
+
+void CatController::GunAttack() {
+    if (!GM) return;
+    curSpeed = kRecoil;
+    num -= 1;
+    if (GM->enemyArr.empty()) num = 0;
+    if (num < 1) {
+        if (ak) ak->SetActive(true);
+        CheckState();
+        return;
+    }
+    catAnimator->PlayAnimation(state);
+    if (GM->SM) GM->SM->PlayCatSound(kShotSound);
+    if (EnemyBase* target = GetNearestEnemyID())
+        target->Damage_Gun(machinePower, platform::Random::Range(kShotPushMin, kShotPushMax), true);
+}
+
+void CatController::GrenadeAttack() {
+    if (!GM) return;
+    float x = GM->enemyArr.empty() ? transform().Position().x + kGrenadeAlone
+                                   : GM->enemyArr.front()->transform().Position().x + kGrenadeLead;
+    Vec3 start = grenadePos ? grenadePos->transform.Position() : transform().Position();
+    platform::GameObject* made = GetEngine().Instantiate(grenadeTemplate, start);
+    if (auto* grenade = made ? made->GetComponent<Grenade>() : nullptr)
+        grenade->Init(start, {x, kGrenadeGround, 0}, grenadePower);
+}
+
+void CatController::Delay_FlameAttack() {
+    StartRoutine("FlameAttack", FlameAttack());
+}
+
+platform::Routine CatController::FlameAttack() {
+    for (;;) {
+        int n = Query(flameBox);
+        for (int i = n - 1; i >= 0; --i)
+            if (IsEnemy(mcolliders[i]))
+                if (EnemyBase* enemy = EnemyOf(mcolliders[i])) enemy->Flame(flamePower);
+        co_await platform::WaitSeconds{kFlameTick};
+    }
+}
+
+// A spray cut short before its first second must not light up later.
+void CatController::StopFlame() {
+    CancelInvoke("Delay_FlameAttack");
+    StopRoutine("FlameAttack");
+}
+
+// ---- the end of the fight -----------------------------------------------------------------------
+
+// Props away, routine and delayed start stopped, hiss silenced; for a spray the clip will not end.
+void CatController::EndFlameEarly() {
+    if (state != State::Flame) return;
+    catAnimator->End_Flame();
+    if (GM && GM->SM) GM->SM->StopCatSound();
+}
+
+void CatController::PlayerDeath() {
+    isActive = false;
+    if (!GM) GM = GameManager::instance;
+    PlayerController* hero = GM && GM->LM ? GM->LM->player : nullptr;
+    if (GM && GM->isCat == 1 && catAnimator) {
+        EndFlameEarly();
+        if (ak) ak->SetActive(false);
+        catAnimator->Legs_Play();
+        state = State::Idle;
+        catAnimator->PlayAnimation(state);
+    }
+    if (!hero) {
+        StartDrag();
+        return;
+    }
+    platform::Tweens::Move(gameObject, hero->transform().Position() + kDragHold, kWalkToHero)
+        .OnComplete([this] { StartDrag(); });
+}
+
+void CatController::StartDrag() {
+    state = State::Drag;
+    if (catAnimator) catAnimator->PlayAnimation(state);
+    LevelManager* lm = GM ? GM->LM : nullptr;
+    if (lm && lm->player && lm->player->playerAnimator && lm->player->playerAnimator->animator)
+        lm->player->playerAnimator->animator->Play("Drag");
+    StartRoutine("Drag", Drag());
+    if (lm) lm->DelayExitToHome(kExitDelay);
+}
+
+platform::Routine CatController::Drag() {
+    for (;;) {
+        transform().SetPosition(transform().Position() + Vec3{-kDragStep, 0, 0});
+        LevelManager* lm = GM ? GM->LM : nullptr;
+        if (lm && lm->player) {
+            platform::Transform& hero = lm->player->transform();
+            hero.SetPosition(hero.Position() + Vec3{-kDragStep, 0, 0});
+        }
+        co_await platform::NextFixedStep{};
+    }
+}
+
+void CatController::Stop() {
+    isActive = false;
+    if (!catAnimator) return;
+    EndFlameEarly();
+    state = State::Idle;
+    catAnimator->PlayAnimation(state);
+    catAnimator->Legs_Stop();
+    isStep = false;
+}
+
+// ---- set-up -------------------------------------------------------------------------------------
+
+void CatController::Init() {
+    GM = GameManager::instance;
+    if (!GM || !catAnimator) return;
+    catAnimator->Init();
+    power = GameManager::GetValue(5, GM->upgrade[5]);
+    clawPower = GameManager::GetValue(6, GM->upgrade[6]);
+    flamePower = GameManager::GetValue(7, GM->upgrade[7]);
+    machinePower = GameManager::GetValue(8, GM->upgrade[8]);
+    grenadePower = GameManager::GetValue(9, GM->upgrade[9]);
+    if (GM->isMachinegun == 0) {
+        if (belt) belt->SetActive(false);
+        if (ak) ak->SetActive(false);
+    }
+}
+
+void CatController::Activate() {
+    isActive = true;
+}
 
 void CatController::AddSuperAttack(SuperAttackName spell_Name) {
     superAttackArr.push_back(spell_Name);
 }
 
-void CatController::PlayerDeath() {
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->LM) gm->LM->DelayExitToHome(3);
+std::string CatController::Describe() const {
+    return std::string("cat=") + StateName(state) +
+           " queued=" + std::to_string(superAttackArr.size());
 }
-
-void CatController::Stop() {}

@@ -1,24 +1,100 @@
 #pragma once
+#include <array>
+#include <string>
 #include <vector>
 
 #include "hud/SuperAttackName.h"
 #include "platform/Component.h"
+#include "platform/Physics2D.h"
+#include "platform/Routine.h"
+#include "platform/Template.h"
 
+class GameManager;
+class CatAnimator;
 class BtnAttack;
+class EnemyBase;
 
-// The hero's cat in a battle. Its object is active only once the cat has joined the hero.
+// The hero's cat in a battle: walks right by itself, stops a little behind the hero's distance
+// before the nearest active enemy, swipes at every clip end, and carries out the paw flurry, the
+// machine-gun burst, the grenade and the flame spray on order. It is never hurt; when the hero
+// falls it drags him off. Its object is active only once the cat has joined the hero.
 class CatController : public platform::Component {
 public:
+    enum class State : int {
+        Idle = 0,
+        Attack = 1,
+        Run = 2,
+        Paw = 3,
+        Machinegun = 4,
+        Grenade = 5,
+        Flame = 6,
+        Demo = 7,
+        Drag = 8
+    };
+
+    bool isActive = false;
+    bool isStep = false;
+    float curSpeed = 0;
+    CatAnimator* catAnimator = nullptr;
+    platform::BoxArea* attackBox = nullptr;
+    platform::BoxArea* flameBox = nullptr;
     BtnAttack* btnPaws = nullptr;
     BtnAttack* btnMachinegun = nullptr;
     BtnAttack* btnGrenade = nullptr;
     BtnAttack* btnFlame = nullptr;
+    platform::GameObject* ak = nullptr;
+    platform::GameObject* grenadePos = nullptr;
+    platform::Template grenadeTemplate;
+    platform::GameObject* belt = nullptr;
+
+    void FixedUpdate() override;
 
     void Init();
+    void Activate();
     void AddSuperAttack(SuperAttackName spell_Name);
+    void CheckState();
+    void Mele_Attack();
+    void ClawDamage();
+    void ClawAttack();
+    void GunAttack();
+    void GrenadeAttack();
+    void StopFlame();
     void PlayerDeath();
+    void StartDrag();
     void Stop();
+    void CheckDistance();
+    void Check_For_Run();
+
+    // Read by tests and the QA driver.
+    State CurrentState() const { return state; }
+    size_t QueuedAttacks() const { return superAttackArr.size(); }
+    int Num() const { return num; }
+    int Power() const { return power; }
+    int ClawPower() const { return clawPower; }
+    int MachinePower() const { return machinePower; }
+    int GrenadePower() const { return grenadePower; }
+    int FlamePower() const { return flamePower; }
+    std::string Describe() const override;
 
 private:
+    EnemyBase* GetNearestEnemyID();
+    int Query(const platform::BoxArea* box);  // fills mcolliders, returns how many it holds
+    void StartSuperAttack(SuperAttackName name);
+    void EndFlameEarly();
+    void Delay_FlameAttack();
+    platform::Routine FlameAttack();
+    platform::Routine Drag();
+    float Distance() const;  // enPos minus the cat's x
+    GameManager* GM = nullptr;
+    float attackTime = 2;
+    float speedX = 0.2f;
     std::vector<SuperAttackName> superAttackArr;
+    State state = State::Idle;
+    int num = 0;
+    std::array<platform::BoxArea*, 7> mcolliders{};
+    int power = 0;
+    int clawPower = 0;
+    int machinePower = 0;
+    int grenadePower = 0;
+    int flamePower = 0;
 };

@@ -8,6 +8,7 @@
 #include "audio/SoundManager.h"
 #include "battle/CameraController.h"
 #include "battle/LevelManager.h"
+#include "content/CatTemplate.h"
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/HeroTemplate.h"
@@ -15,7 +16,11 @@
 #include "core/GameManager.h"
 #include "effects/ObjectPooler.h"
 #include "enemies/EnemyBase.h"
+#include "fighters/CatAnimator.h"
+#include "fighters/CatController.h"
+#include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
+#include "hud/BtnAttack.h"
 #include "platform/AudioSource.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -31,6 +36,7 @@ namespace bench {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kHeroY = -0.92f;
+constexpr float kCatY = -1.2f;
 constexpr int kThug = 0;  // template entry: 80 hit points
 
 struct BattleBench {
@@ -40,9 +46,15 @@ struct BattleBench {
     LevelManager* lm = nullptr;
     CameraController* camera = nullptr;
     PlayerController* hero = nullptr;
+    CatController* cat = nullptr;
+    BtnAttack* btnPaws = nullptr;
+    BtnAttack* btnMachinegun = nullptr;
+    BtnAttack* btnGrenade = nullptr;
+    BtnAttack* btnFlame = nullptr;
     std::vector<platform::Template> templates = content::EnemyTemplates();
 
-    // The hero stands at heroX; a still hero neither walks nor fights, but takes hits.
+    // The hero stands at heroX; a still hero neither walks nor fights (no moves, no clips and so
+    // no punches), but takes hits.
     explicit BattleBench(float heroX = 0, bool stillHero = true) {
         platform::Log::SetEcho(false);
         platform::Random::Seed(11);
@@ -60,11 +72,25 @@ struct BattleBench {
         hero = engine.Instantiate(content::HeroTemplate(), {heroX, kHeroY, 0})
                    ->GetComponent<PlayerController>();
         hero->SetEnabled(!stillHero);
+        hero->GetComponent<platform::Animator>()->SetEnabled(!stillHero);
         lm->player = hero;
         camera->hero = hero->gameObject;
         gm->SM = sm;
     }
     ~BattleBench() { platform::Log::SetEcho(true); }
+
+    // The cat, joined and wired to its four buttons, as the battle scene has it; before Begin.
+    CatController* AddCat(float x) {
+        gm->isCat = 1;
+        cat = engine.Instantiate(content::CatTemplate(), {x, kCatY, 0})
+                  ->GetComponent<CatController>();
+        lm->cat = cat;
+        cat->btnPaws = btnPaws = Button("Btn_Paws", SuperAttackName::Paws);
+        cat->btnMachinegun = btnMachinegun = Button("Btn_Machinegun", SuperAttackName::Machinegun);
+        cat->btnGrenade = btnGrenade = Button("Btn_Grenade", SuperAttackName::Grenade);
+        cat->btnFlame = btnFlame = Button("Btn_Flame", SuperAttackName::Flame);
+        return cat;
+    }
 
     // The first frame: the level manager starts the hero (and the cat, if it has one) and an empty
     // level.
@@ -97,6 +123,8 @@ struct BattleBench {
     }
     float Now() const { return static_cast<float>(engine.time.time); }
     float HeroX() const { return hero->transform().Position().x; }
+    float CatX() const { return cat->transform().Position().x; }
+    std::string CatClip() const { return cat->catAnimator->animator->CurrentState(); }
 
     // Whether a general channel holds the slot's clip and has played it.
     bool Played(int slot) const {
@@ -126,6 +154,11 @@ struct BattleBench {
     }
 
 private:
+    BtnAttack* Button(const char* name, SuperAttackName attack) {
+        auto* button = engine.CreateObject(name)->AddComponent<BtnAttack>();
+        button->attackName = attack;
+        return button;
+    }
     void BuildSound() {
         platform::GameObject* root = engine.CreateObject("SoundManager");
         sm = root->AddComponent<SoundManager>();
