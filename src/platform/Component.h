@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -58,9 +60,22 @@ public:
     void BindEvent(std::string eventName, std::function<void()> handler);
     bool HandleEvent(const std::string& eventName);
 
+    // The per-frame hooks a component type overrides, worked out when it is added, so that the
+    // frame only calls components that have something to do in each pass.
+    enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+    template <class T>
+    static constexpr uint8_t PhasesOf() {
+        uint8_t phases = 0;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) phases |= kFixedUpdate;
+        if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) phases |= kUpdate;
+        if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) phases |= kLateUpdate;
+        return phases;
+    }
+
 private:
     friend class Engine;
     friend class GameObject;
+    uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
     struct EventBinding {
         std::string name;
         std::function<void()> handler;

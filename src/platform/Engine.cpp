@@ -107,31 +107,24 @@ void Engine::FixedSteps() {
     time.inFixedStep = true;
     while (time.fixedTime + time.fixedDeltaTime <= time.time + 1e-9) {
         time.fixedTime += time.fixedDeltaTime;
-        size_t count = components_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c->live_ && c->started_ && !c->gameObject->destroyPending_) c->FixedUpdate();
-        }
+        RunPhase(fixedUpdaters_, &Component::FixedUpdate);
         routines.ResumeFixedStep();
     }
     time.inFixedStep = false;
 }
 
-void Engine::UpdateAll() {
-    size_t count = components_.size();
+// Components made during a pass join it in the next frame.
+void Engine::RunPhase(const std::vector<Component*>& list, void (Component::*hook)()) {
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_ && !c->gameObject->destroyPending_) c->Update();
+        Component* c = list[i];
+        if (c->live_ && c->started_ && !c->gameObject->destroyPending_) (c->*hook)();
     }
 }
 
-void Engine::LateUpdateAll() {
-    size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->live_ && c->started_ && !c->gameObject->destroyPending_) c->LateUpdate();
-    }
-}
+void Engine::UpdateAll() { RunPhase(updaters_, &Component::Update); }
+
+void Engine::LateUpdateAll() { RunPhase(lateUpdaters_, &Component::LateUpdate); }
 
 void Engine::AddAnimator(Animator* animator) {
     if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end())
@@ -200,6 +193,9 @@ GameObject* Engine::Instantiate(const Template& recipe, GameObject* parent) {
 
 void Engine::Register(Component* component) {
     components_.push_back(component);
+    if (component->phases_ & Component::kFixedUpdate) fixedUpdaters_.push_back(component);
+    if (component->phases_ & Component::kUpdate) updaters_.push_back(component);
+    if (component->phases_ & Component::kLateUpdate) lateUpdaters_.push_back(component);
     unstarted_.push_back(component);
     if (component->gameObject->inWorld_) RefreshComponent(component);
 }
@@ -292,6 +288,9 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
     }
     auto gone = [](Component* c) { return c->gameObject->doomed_; };
     std::erase_if(components_, gone);
+    std::erase_if(fixedUpdaters_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     std::erase_if(unstarted_, gone);
     std::erase_if(startBatch_, gone);
     std::erase_if(building_, [](GameObject* o) { return o->doomed_; });

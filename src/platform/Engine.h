@@ -96,6 +96,7 @@ private:
     void StartPending();
     void FixedSteps();
     void UpdateAll();
+    void RunPhase(const std::vector<Component*>& list, void (Component::*hook)());
     void LateUpdateAll();
     void AdvanceAnimators();
     void DestroyPending();
@@ -105,6 +106,9 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> unstarted_;
     std::vector<Component*> startBatch_;
     std::vector<Animator*> animators_;
