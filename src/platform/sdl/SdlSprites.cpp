@@ -88,7 +88,8 @@ void SdlSprites::DrawPiece(const Quad& q, float s0, float s1, float t0, float t1
     float u0 = q.flipX ? 1 - s1 : s0;  // where the piece lands, from the quad's left
     float d0 = q.flipY ? t0 : 1 - t1;  // and from its top
     SDL_FRect dst{q.left + u0 * q.width, q.top + d0 * q.height, pw * q.width, ph * q.height};
-    if (q.angle == 0 && !q.flipX && !q.flipY) {
+    bool plain = q.tint.r == 255 && q.tint.g == 255 && q.tint.b == 255 && q.tint.a == 255;
+    if (q.angle == 0 && !q.flipX && !q.flipY && (plain || !software_)) {
         Tint(q.texture, q.tint);
         SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
     } else {
@@ -107,10 +108,10 @@ void SdlSprites::DrawTurned(const Quad& q, const SDL_Rect& src, const SDL_FRect&
     }
     int degrees = static_cast<int>(std::lround(q.angle)) % 360;
     SDL_Point size{static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-    const SdlTurnedCache::Turned* copy = turned_.Get(q.sprite, q.texture, src, size, centre,
-                                                     degrees < 0 ? degrees + 360 : degrees, mirror);
+    const SdlTurnedCache::Turned* copy =
+        turned_.Get(q.sprite, q.texture, src, size, centre, degrees < 0 ? degrees + 360 : degrees,
+                    mirror, q.tint);
     if (!copy) return;
-    Tint(copy->texture, q.tint);
     SDL_FRect at{q.pivot.x - copy->pivot.x, q.pivot.y - copy->pivot.y, copy->width, copy->height};
     SDL_RenderCopyF(renderer_, copy->texture, nullptr, &at);
 }

@@ -9,8 +9,8 @@
 namespace platform::sdl {
 
 // Draws world sprites through a camera: pivot, rotation, scale, flips, tint and a wrapping
-// texture offset (drawn as up to four pieces of the quad). On a software renderer turned and
-// mirrored pieces come from a cache of turned copies.
+// texture offset (drawn as up to four pieces of the quad). On a software renderer turned,
+// mirrored and tinted pieces come from a cache of ready-made copies.
 class SdlSprites {
 public:
     SdlSprites(SDL_Renderer* renderer, SdlTextures& textures);

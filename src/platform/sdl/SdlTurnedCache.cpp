@@ -16,6 +16,10 @@ int Quarter(float v) {
     return static_cast<int>(std::lround(v * 4));
 }
 
+Uint8 Step(Uint8 v) {
+    return v >= 248 ? 255 : v & 0xF8;
+}
+
 }  // namespace
 
 SdlTurnedCache::~SdlTurnedCache() {
@@ -25,16 +29,18 @@ SdlTurnedCache::~SdlTurnedCache() {
 const SdlTurnedCache::Turned* SdlTurnedCache::Get(const void* owner, SDL_Texture* texture,
                                                   const SDL_Rect& src, SDL_Point size,
                                                   SDL_FPoint pivot, int degrees,
-                                                  SDL_RendererFlip flip) {
+                                                  SDL_RendererFlip flip, SDL_Color tint) {
+    tint = {Step(tint.r), Step(tint.g), Step(tint.b), Step(tint.a)};
     std::string key = std::to_string(reinterpret_cast<uintptr_t>(owner));
-    for (int v : {src.x, src.y, src.w, src.h, size.x, size.y, Quarter(pivot.x), Quarter(pivot.y),
-                  degrees, static_cast<int>(flip)})
+    for (int v :
+         {src.x, src.y, src.w, src.h, size.x, size.y, Quarter(pivot.x), Quarter(pivot.y), degrees,
+          static_cast<int>(flip), int{tint.r}, int{tint.g}, int{tint.b}, int{tint.a}})
         key += ',' + std::to_string(v);
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
         return &it->second->second;
     }
-    Turned turned = Build(texture, src, size, pivot, degrees, flip);
+    Turned turned = Build(texture, src, size, pivot, degrees, flip, tint);
     if (!turned.texture) return nullptr;
     lru_.emplace_front(key, turned);
     index_[key] = lru_.begin();
@@ -43,10 +49,10 @@ const SdlTurnedCache::Turned* SdlTurnedCache::Get(const void* owner, SDL_Texture
     return &lru_.front().second;
 }
 
-// Draws the piece turned into a clear texture just big enough to hold it.
+// Draws the piece turned and tinted into a clear texture just big enough to hold it.
 SdlTurnedCache::Turned SdlTurnedCache::Build(SDL_Texture* texture, const SDL_Rect& src,
                                              SDL_Point size, SDL_FPoint pivot, int degrees,
-                                             SDL_RendererFlip flip) {
+                                             SDL_RendererFlip flip, SDL_Color tint) {
     float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (SDL_FPoint corner : {SDL_FPoint{0, 0},
@@ -74,8 +80,8 @@ SdlTurnedCache::Turned SdlTurnedCache::Build(SDL_Texture* texture, const SDL_Rec
     SDL_GetTextureColorMod(texture, &r, &g, &b);
     SDL_GetTextureAlphaMod(texture, &alpha);
     SDL_GetTextureBlendMode(texture, &blend);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, float(size.x), float(size.y)};
     SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, &pivot, flip);

@@ -8,9 +8,10 @@
 
 namespace platform::sdl {
 
-// A software renderer turns a sprite by building a turned copy on every draw. This keeps those
-// copies, by picture piece, size, whole degrees and flips, so a part held at an angle costs a
-// plain blend; the least recently drawn go past a byte budget.
+// A software renderer turns a sprite by building a turned copy on every draw, and tints it on a
+// slow path. This keeps turned and tinted copies, by picture piece, size, whole degrees, flips and
+// tint (in steps of 8 of 255), so a part held at an angle or in a colour costs a plain blend; the
+// least recently drawn go past a byte budget.
 class SdlTurnedCache {
 public:
     struct Turned {
@@ -28,13 +29,13 @@ public:
     // `owner` names the picture for as long as the cache lives (its sprite); `size` is the
     // piece's unturned size on screen, `pivot` its turning point inside it.
     const Turned* Get(const void* owner, SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
-                      SDL_FPoint pivot, int degrees, SDL_RendererFlip flip);
+                      SDL_FPoint pivot, int degrees, SDL_RendererFlip flip, SDL_Color tint);
     size_t Bytes() const { return bytes_; }
 
 private:
     using Entry = std::pair<std::string, Turned>;
     Turned Build(SDL_Texture* texture, const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
-                 int degrees, SDL_RendererFlip flip);
+                 int degrees, SDL_RendererFlip flip, SDL_Color tint);
     void Trim();
     SDL_Renderer* renderer_;
     size_t maxBytes_;

@@ -14,7 +14,8 @@ TEST(SdlTurnedCache, KeepsTurnedCopiesByAngleWithinItsBudget) {
         SdlTurnedCache cache(renderer, budget);
         SDL_Rect src{0, 0, 40, 20};
         auto get = [&](int degrees) {
-            return cache.Get(piece, piece, src, {40, 20}, {20, 10}, degrees, SDL_FLIP_NONE);
+            return cache.Get(piece, piece, src, {40, 20}, {20, 10}, degrees, SDL_FLIP_NONE,
+                             {255, 255, 255, 255});
         };
         const SdlTurnedCache::Turned* upright = get(0);
         ASSERT_NE(upright, nullptr);
