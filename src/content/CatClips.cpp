@@ -25,7 +25,7 @@ constexpr float kRun = 0.4f;
 constexpr float kClaw = 0.25f;
 constexpr float kClawHit = 0.1f;
 constexpr float kShot = 0.15f;
-constexpr float kFlash = 0.12f;  // the muzzle flash, just before the shot at the clip's end
+constexpr float kFlash = 0.1f;  // the muzzle flash, the last 3 frames before the shot at the end
 constexpr float kThrow = 0.8f;
 constexpr float kThrowRelease = 0.4f;
 constexpr float kFlame = 2.5f;
@@ -169,7 +169,7 @@ AnimationState Shot() {
             false,
             {{kShot, "GunAttack"}},
             Posed({Fade(rig::kGun.name, {{0, 1}}),
-                   Fade(rig::kMuzzlePath, {{0, 0}, {f - 0.01f, 0}, {f, 1}, {kShot, 1}}),
+                   Fade(rig::kMuzzlePath, {{0, 0}, {f - 0.005f, 0}, {f, 1}, {kShot, 1}}),
                    Move(rig::kGun.name, {{0, rig::kGun.rest},
                                          {f, rig::kGun.rest},
                                          {f + 0.015f, rig::kGun.rest + Vec3{-0.04f, 0.01f, 0}},

@@ -27,7 +27,7 @@ constexpr int kOrder = 800;
 
 constexpr Vec2 kBottleSize{0.22f, 0.5f};
 constexpr Vec2 kBombSize{0.42f, 0.46f};
-constexpr Vec2 kGrenadeSize{0.24f, 0.32f};
+constexpr Vec2 kGrenadeSize{0.3f, 0.4f};
 constexpr Vec2 kSyringeSize{0.6f, 0.16f};
 
 // The fuse's sparks, at the top of the bomb picture.

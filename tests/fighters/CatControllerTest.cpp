@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/CatClips.h"
+#include "platform/SpriteRenderer.h"
 #include "support/BattleBench.h"
 
 using bench::BattleBench;
@@ -237,6 +238,9 @@ TEST(CatBurst, FiresElevenShotsFromTwelveClipsOrEndsOnceTheEnemiesRunOut) {
         EXPECT_EQ(s.b.btnMachinegun->Describe(), "reloading") << c.name;
         s.b.Seconds(0.2f);
         EXPECT_TRUE(s.b.CatPlayed(kShotSound)) << c.name;
+        platform::Transform* gun = s.b.cat->transform().Find("Gun");
+        EXPECT_EQ(gun->gameObject->GetComponent<platform::SpriteRenderer>()->color.a, 1)
+            << c.name << ": in its paws";
         ASSERT_TRUE(s.b.RunUntil([&] { return s.b.cat->CurrentState() != State::Machinegun; }, 3))
             << c.name;
         EXPECT_EQ(s.log->Count("GunAttack"), c.shotEvents) << c.name;
@@ -402,4 +406,25 @@ TEST(CatDance, TurnsRoundAtTheEndOfEveryFigure) {
         EXPECT_EQ(b.cat->transform().localScale.x, facing);
     }
     EXPECT_EQ(b.CatClip(), "Cat_Dance_1") << "until the scene is left";
+}
+
+TEST(CatBurst, FlashesJustBeforeEveryShot) {
+    Standoff s;
+    s.b.cat->AddSuperAttack(SuperAttackName::Machinegun);
+    auto* flash = s.b.cat->transform()
+                      .Find("Gun/Muzzle")
+                      ->gameObject->GetComponent<platform::SpriteRenderer>();
+    int shots = 0, lit = 0;
+    float before = 0;  // the flash as the frame before showed it
+    s.b.RunUntil(
+        [&] {
+            int now = s.log->Count("GunAttack");
+            if (now > shots) lit += before == 1;
+            shots = now;
+            before = flash->color.a;
+            return shots >= 4;
+        },
+        3);
+    EXPECT_EQ(lit, 4);
+    EXPECT_EQ(flash->color.a, 0) << "and not while the gun comes back";
 }
