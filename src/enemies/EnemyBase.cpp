@@ -55,11 +55,13 @@ void EnemyBase::FixedUpdate() {
     transform().localPosition.x += curSpeed;
 }
 
-void EnemyBase::Init(int _curLine, int _curNum) {
+void EnemyBase::Init(int _curLine, int _curNum) { InitAs(_curLine, _curNum, "_Idle"); }
+
+void EnemyBase::InitAs(int _curLine, int _curNum, const std::string& firstState) {
     GM = GameManager::instance;
     hpLine = gameObject->GetComponentInChildren<EnHp>(true);
     animator = GetComponent<platform::Animator>();
-    ChangeState("_Idle");
+    ChangeState(firstState);
     ReadStats();
     curLine = _curLine;
     layName = "Layer_" + std::to_string(_curLine);

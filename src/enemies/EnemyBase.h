@@ -75,6 +75,10 @@ public:
     void Stop();
     bool IsBurning() const { return isFlame; }
 
+protected:
+    // Init's steps, starting in `firstState`: a kind that starts otherwise than idle uses it.
+    void InitAs(int _curLine, int _curNum, const std::string& firstState);
+
 private:
     void CreateMoney();
     void ReadStats();

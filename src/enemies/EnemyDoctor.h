@@ -1,0 +1,11 @@
+#pragma once
+#include "enemies/EnemyBase.h"
+
+// Throws a syringe at the hero instead of hitting him; the damage comes when it lands.
+class EnemyDoctor : public EnemyBase {
+public:
+    platform::GameObject* launchPoint = nullptr;
+    platform::Template throwTemplate;
+
+    void Attack() override;
+};

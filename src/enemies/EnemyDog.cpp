@@ -1,0 +1,44 @@
+#include "enemies/EnemyDog.h"
+
+#include "core/GameManager.h"
+#include "platform/Time.h"
+
+namespace {
+constexpr float kRunStep = 0.08f;    // units a frame
+constexpr float kRunUntil = 1;       // stops running this far ahead of the camera's x
+constexpr float kStandWithin = 2;    // idles rather than runs this close
+constexpr float kBiteWithin = 2.5f;  // bites only this close
+}  // namespace
+
+void EnemyDog::UpdateData() {
+    if (!isActive) return;
+    platform::Vec3 p = transform().Position();
+    if (isRun && p.x - GM->camPosX > kRunUntil) {
+        p.x -= kRunStep;
+        transform().SetPosition(p);
+    }
+    EnemyBase::UpdateData();
+}
+
+// Asleep, the clip plays on.
+void EnemyDog::EndAnimation() {
+    if (!isActive) return;
+    isRun = false;
+    float now = platform::Time::time();
+    float ahead = transform().Position().x - GM->camPosX;
+    if (attackTime < now && ahead < kBiteWithin) {
+        ChangeState("_Attack");
+        attackTime = now + attackDelay;
+    } else if (ahead < kStandWithin) {
+        ChangeState("_Idle");
+    } else {
+        ChangeState("_Run");
+        isRun = true;
+    }
+}
+
+void EnemyDog::Death() {
+    GM->green += green;
+    Deth_fx();
+    SoundDie();
+}
