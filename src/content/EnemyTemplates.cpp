@@ -1,20 +1,24 @@
 #include "content/EnemyTemplates.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
-#include "content/EffectTemplates.h"
+#include "content/BossTemplates.h"
 #include "content/EnemyClips.h"
-#include "enemies/Claws.h"
-#include "enemies/EnemyBase.h"
-#include "hud/EnHp.h"
-#include "platform/Engine.h"
+#include "content/EnemyParts.h"
+#include "content/ProjectileTemplates.h"
+#include "enemies/Bottle.h"
+#include "enemies/EnemyBaby.h"
+#include "enemies/EnemyBomb.h"
+#include "enemies/EnemyDoctor.h"
+#include "enemies/EnemyDog.h"
+#include "enemies/EnemyDualAttack.h"
+#include "enemies/EnemyGas.h"
+#include "enemies/EnemyLauncher.h"
+#include "enemies/EnemySister.h"
+#include "enemies/EnemyWorm.h"
+#include "enemies/Enemy_1.h"
 #include "platform/ParticleEffect.h"
-#include "platform/Physics2D.h"
-#include "platform/Resources.h"
-#include "platform/SortingGroup.h"
-#include "platform/SpriteRenderer.h"
 
 using platform::Engine;
 using platform::GameObject;
@@ -25,180 +29,221 @@ using platform::Vec3;
 namespace content {
 namespace {
 
+using namespace enemy_parts;
+
 // ---- tuning ----------------------------------------------------------------------------------
 
-// A figure, feet at the origin, facing left: its size in world units, the body's share of the
-// height from the ground, the head's size as a share of the height and the head's centre (x as a
-// share of the width from the middle, y as a share of the height).
-struct Figure {
-    Vec2 size;
-    float body;
-    float head;
-    Vec2 headAt;
-};
+enum class Kind { Plain, Gas, Launcher, Bomb, Doctor, DualAttack, Sister, Worm, Dog, Baby, Boss };
 
-constexpr Figure kSlim{{1.0f, 2.1f}, 0.72f, 0.28f, {0, 0.86f}};
-constexpr Figure kRegular{{1.1f, 2.2f}, 0.72f, 0.28f, {0, 0.86f}};
-constexpr Figure kBig{{1.4f, 2.4f}, 0.72f, 0.28f, {0, 0.86f}};
-constexpr Figure kLow{{1.4f, 1.1f}, 0.7f, 0.5f, {-0.32f, 0.7f}};  // a beast, head in front
-constexpr Figure kBoss{{2.0f, 3.2f}, 0.72f, 0.28f, {0, 0.86f}};
-
-// Locations: the street, the docks, the sewers, the plant.
-// One template entry: its enemyStats key, its clip prefix, its tempo and its figure.
+// One template: its enemyStats key, its clip prefix and art folder, its tempo, figure and kind.
 struct EnemyRow {
     int id;
     const char* type;
     EnemyTempo tempo;
     Figure figure;
+    Kind kind;
 };
 
 using T = EnemyTempo;
+using K = Kind;
 
-// Keys run with the location's difficulty; 20 (no money) and 29 are left to spawned enemies.
-constexpr std::array<EnemyRow, 28> kEnemies{{
-    {0, "Thug", T::Steady, kRegular},     {1, "Punk", T::Quick, kSlim},
-    {2, "Knife", T::Quick, kSlim},        {3, "Chain", T::Steady, kRegular},
-    {4, "Bottle", T::Steady, kRegular},   {5, "Brute", T::Heavy, kBig},
-    {6, "Boss0", T::Boss, kBoss},
-    {7, "Sailor", T::Steady, kRegular},   {8, "Hook", T::Quick, kSlim},
-    {9, "Docker", T::Heavy, kBig},        {10, "Gas", T::Steady, kRegular},
-    {11, "Bomber", T::Steady, kRegular},  {12, "Diver", T::Heavy, kBig},
-    {13, "Boss1", T::Boss, kBoss},
-    {14, "Tramp", T::Steady, kRegular},   {15, "Plumber", T::Quick, kSlim},
-    {16, "Doctor", T::Steady, kRegular},  {17, "Digger", T::Heavy, kBig},
-    {18, "Sister", T::Steady, kSlim},     {19, "Worm", T::Heavy, kLow},
-    {21, "Boss2", T::Boss, kBoss},
-    {22, "Guard", T::Steady, kRegular},   {23, "Dog", T::Quick, kLow},
-    {24, "Worker", T::Steady, kRegular},  {25, "Welder", T::Quick, kSlim},
-    {26, "Foreman", T::Heavy, kBig},      {27, "Enforcer", T::Heavy, kBig},
-    {28, "Boss3", T::Boss, kBoss},
+// Locations: the street, the docks, the sewers, the plant. Keys rise with each location's
+// difficulty; 20 and 29 belong to the baby and the dog, which other enemies bring. See
+// docs/CONTENT.md, "Enemies", for why each kind stands where it does.
+constexpr std::array<EnemyRow, 24> kKinds{{
+    {0, "Thug", T::Steady, kRegular, K::Plain},       {1, "Punk", T::Quick, kSlim, K::Plain},
+    {2, "Knife", T::Quick, kSlim, K::Plain},          {3, "Chain", T::Steady, kRegular, K::Plain},
+    {4, "Bottle", T::Steady, kRegular, K::Launcher},  {5, "Brute", T::Heavy, kBig, K::Plain},
+    {7, "Sailor", T::Steady, kRegular, K::Plain},     {8, "Hook", T::Quick, kSlim, K::Plain},
+    {9, "Docker", T::Heavy, kBig, K::Plain},          {10, "Gas", T::Steady, kRegular, K::Gas},
+    {11, "Bomber", T::Steady, kRegular, K::Bomb},     {12, "Diver", T::Heavy, kBig, K::DualAttack},
+    {14, "Tramp", T::Steady, kRegular, K::Plain},     {15, "Plumber", T::Quick, kSlim, K::Plain},
+    {16, "Doctor", T::Steady, kRegular, K::Doctor},   {17, "Digger", T::Heavy, kBig, K::Plain},
+    {18, "Sister", T::Steady, kSlim, K::Sister},      {19, "Worm", T::Heavy, kLow, K::Worm},
+    {22, "Guard", T::Steady, kRegular, K::Plain},     {23, "Sprayer", T::Quick, kRegular, K::Gas},
+    {24, "Worker", T::Steady, kRegular, K::Launcher}, {25, "Welder", T::Quick, kSlim, K::Plain},
+    {26, "Foreman", T::Heavy, kBig, K::Bomb},         {27, "Enforcer", T::Heavy, kBig, K::Plain},
 }};
 
-constexpr float kFxHeight = 0.55f;    // effect point, share of the height
-constexpr float kBarGap = 0.3f;       // health bar above the head
-constexpr Vec2 kBarSize{1.0f, 0.16f};
-constexpr float kStripeInset = 0.04f;  // the stripe inside the bar's frame
-constexpr Vec2 kFlameSize{1.0f, 1.4f};
+constexpr EnemyRow kBabyRow{20, "Baby", T::Quick, kBaby, K::Baby};
+constexpr EnemyRow kDogRow{29, "Dog", T::Quick, kLow, K::Dog};
 
-// Sorting orders inside the enemy's group.
-constexpr int kBodyOrder = 0;
-constexpr int kHeadOrder = 1;
-constexpr int kFlameOrder = 10;
-constexpr int kBarOrder = 20;
+// The dog is called 8 units beyond the boss, who stands about at the camera: it must wake there.
+constexpr float kDogWakes = 12;
 
-// The scratch is not parented, so it draws on the battle's front layer, above every lane.
-constexpr const char* kClawsLayer = "Front";
-constexpr int kClawsOrder = 900;
-constexpr Vec2 kClawsSize{0.9f, 0.9f};
+// Sound slots of the kinds' own voices (the spare slots of the clip list).
+constexpr int kGasHiss = 15;
+constexpr int kDogBark = 25;
+constexpr int kDogBite = 26;
+constexpr int kWormSlam = 29;
+constexpr int kBabyCry = 30;
+constexpr int kBabyNip = 31;
+constexpr int kSisterShriek = 32;
+constexpr int kDiverClang = 35;
 
-const platform::ParticleEmission kFireSparks{8, 0.5f, 1.2f, 0.12f, {1, 0.55f, 0.1f, 1}};
-constexpr float kFireCycle = 0.4f;
+// The front fist, as a share of the figure from its middle and from the ground.
+constexpr Vec2 kFist{-0.4f, 0.47f};
+constexpr Vec2 kBottleInHand{0.16f, 0.36f};
+constexpr Vec2 kBombInHand{0.3f, 0.33f};
+constexpr Vec2 kSyringeInHand{0.45f, 0.12f};
+constexpr Vec2 kBabyInArms{0.5f, 0.38f};
+constexpr Vec2 kBabyPoint{-0.6f, 0.35f};  // in front of her, a little above her lane
+constexpr Vec3 kZzzAt{0.3f, 0.75f, 0};
+constexpr Vec2 kZzzSize{0.5f, 0.45f};
+constexpr const char* kThrownLayer = "Front";
+constexpr int kThrownOrder = 800;
 
-// ---- builders --------------------------------------------------------------------------------
+const platform::ParticleEmission kGasCloud{14, 0.9f, 1.1f, 0.35f, {0.62f, 0.8f, 0.25f, 0.8f}};
+constexpr float kGasPuff = 0.3f;
 
-std::string Art(const std::string& type, const char* part) { return "Enemies/" + type + "/" + part; }
+// ---- kinds -----------------------------------------------------------------------------------
 
-GameObject* Part(Engine& e, const char* name, GameObject* parent, Vec3 at) {
-    GameObject* go = e.CreateObject(name, parent);
-    go->transform.localPosition = at;
-    return go;
+// What a kind's builder works on.
+struct Build {
+    Engine& e;
+    GameObject* go;
+    GameObject* figure;
+    const EnemyRow& row;
+    Vec3 At(Vec2 share) const {
+        return {share.x * row.figure.size.x, share.y * row.figure.size.y, 0};
+    }
+};
+
+GameObject* Held(const Build& b, const char* sprite, Vec2 size) {
+    GameObject* held = Part(b.e, "Held", b.figure, b.At(kFist));
+    Picture(held, sprite, size, kPropOrder);
+    return held;
 }
 
-void Picture(GameObject* go, const std::string& sprite, Vec2 size, int order) {
-    auto* r = go->AddComponent<platform::SpriteRenderer>();
-    r->sprite = platform::Resources::LoadSprite(sprite);
-    r->drawSize = size;
-    r->sortingOrder = order;
+EnemyBase* Gas(const Build& b) {
+    auto* gas = b.go->AddComponent<EnemyGas>();
+    GameObject* cloud = Part(b.e, "Gas", b.figure, b.At(kFist) + Vec3{-0.2f, 0, 0});
+    gas->ps = cloud->AddComponent<platform::ParticleEffect>();
+    gas->ps->playOnEnable = false;
+    gas->ps->duration = kGasPuff;
+    gas->ps->emission = kGasCloud;
+    gas->ps->sortingOrder = kFlameOrder;
+    gas->AttackSound = kGasHiss;
+    return gas;
 }
 
-Template ClawsTemplate() {
-    return {"Claws", [](Engine& e) {
-                GameObject* go = e.CreateObject("Claws");
-                Picture(go, "Enemies/Fx/Claws", kClawsSize, kClawsOrder);
-                go->GetComponent<platform::SpriteRenderer>()->sortingLayerName = kClawsLayer;
-                go->AddComponent<platform::Animator>()->controller = ClawsClips();
-                go->AddComponent<Claws>();
-                return go;
-            }};
+template <class Thrower>
+EnemyBase* Throwing(const Build& b, Template thrown, const char* sprite, Vec2 inHand) {
+    auto* thrower = b.go->AddComponent<Thrower>();
+    thrower->launchPoint = Held(b, sprite, inHand);
+    thrower->throwTemplate = std::move(thrown);
+    return thrower;
 }
 
-Template FlameTemplate() {
-    return {"Flame", [](Engine& e) {
-                GameObject* go = e.CreateObject("Flame");
-                Picture(go, "Enemies/Fx/Flame", kFlameSize, kFlameOrder);
-                auto* sparks = go->AddComponent<platform::ParticleEffect>();
-                sparks->loop = true;
-                sparks->duration = kFireCycle;
-                sparks->emission = kFireSparks;
-                sparks->sortingOrder = kFlameOrder + 1;
-                return go;
-            }};
-}
-
-// The shared head throw, wearing this type's own head at the figure's size.
-Template HeadOf(const EnemyRow& row) {
-    Template base = HeadTemplate();
+// The head, spinning through the air like a bottle.
+Template ThrownHead(const EnemyRow& row) {
     std::string sprite = Art(row.type, "Head");
-    float head = row.figure.size.y * row.figure.head;
-    return {std::string(row.type) + "_Head", [base, sprite, head](Engine& e) {
-                GameObject* go = base.build(e);
-                if (auto* r = go->GetComponent<platform::SpriteRenderer>()) {
-                    r->sprite = platform::Resources::LoadSprite(sprite);
-                    r->drawSize = Vec2{head, head};
-                }
+    float size = row.figure.size.y * row.figure.head;
+    return {std::string(row.type) + "_ThrownHead", [sprite, size](Engine& e) {
+                GameObject* go = e.CreateObject("ThrownHead");
+                GameObject* img = Part(e, "Img", go, {});
+                Picture(img, sprite, {size, size}, kThrownOrder)->sortingLayerName = kThrownLayer;
+                go->AddComponent<Bottle>()->img = img;
                 return go;
             }};
 }
 
-// Frame, and a stripe whose left end is its pivot, so a scale of n keeps n of the bar from the left.
-void HealthBar(Engine& e, GameObject* enemy, float height) {
-    GameObject* bar = Part(e, "EnHp", enemy, {0, height + kBarGap, 0});
-    Picture(Part(e, "Back", bar, {}), "Enemies/Fx/HpBack", kBarSize, kBarOrder);
-    Vec2 fill{kBarSize.x - 2 * kStripeInset, kBarSize.y - 2 * kStripeInset};
-    GameObject* stripe = Part(e, "Stripe", bar, {-fill.x / 2, 0, 0});
-    Picture(Part(e, "Fill", stripe, {fill.x / 2, 0, 0}), "Enemies/Fx/HpStripe", fill, kBarOrder + 1);
-    bar->AddComponent<EnHp>()->stripe = stripe;
+EnemyBase* DualAttack(const Build& b) {
+    auto* dual = b.go->AddComponent<EnemyDualAttack>();
+    dual->head = b.figure->transform.Find("Head")->gameObject;
+    dual->launchPoint = dual->head;
+    dual->throwTemplate = ThrownHead(b.row);
+    dual->AttackSound = kDiverClang;
+    return dual;
 }
 
-Vec3 HeadCentre(const Figure& f) { return {f.headAt.x * f.size.x, f.headAt.y * f.size.y, 0}; }
-
-void Draw(Engine& e, GameObject* enemy, const EnemyRow& row) {
-    const Figure& f = row.figure;
-    float body = f.size.y * f.body;
-    float head = f.size.y * f.head;
-    Picture(Part(e, "Body", enemy, {0, body / 2, 0}), Art(row.type, "Body"), {f.size.x, body},
-            kBodyOrder);
-    Picture(Part(e, "Head", enemy, HeadCentre(f)), Art(row.type, "Head"), {head, head}, kHeadOrder);
+EnemyBase* Sister(const Build& b) {
+    auto* sister = b.go->AddComponent<EnemySister>();
+    sister->babyObj = Part(b.e, "Baby", b.figure, b.At(kFist) + Vec3{0.1f, -0.1f, 0});
+    Picture(sister->babyObj, Art(b.row.type, "Baby"), kBabyInArms, kPropOrder);
+    sister->baby_point = Part(b.e, "BabyPoint", b.go, b.At(kBabyPoint));
+    sister->babyTemplate = BabyTemplate();
+    sister->ActivationSound = kSisterShriek;
+    return sister;
 }
 
-void Wire(Engine& e, GameObject* enemy, EnemyBase& base, const EnemyRow& row) {
-    const Figure& f = row.figure;
-    base.id = row.id;
-    base.type = row.type;
-    base.fx_point = Part(e, "FxPoint", enemy, {0, f.size.y * kFxHeight, 0});
-    base.front_point = Part(e, "FrontPoint", enemy, {-f.size.x / 2, 0, 0});
-    base.head_point = Part(e, "HeadPoint", enemy, HeadCentre(f));
-    base.clawsTemplate = ClawsTemplate();
-    base.flameTemplate = FlameTemplate();
-    base.headTemplate = HeadOf(row);
-    base.boneTemplate1 = BoneTemplate(1);
-    base.boneTemplate2 = BoneTemplate(2);
+EnemyBase* Worm(const Build& b) {
+    auto* worm = b.go->AddComponent<EnemyWorm>();
+    worm->hpObj = b.go->transform.Find("EnHp")->gameObject;
+    Picture(Part(b.e, "Zzz", b.go, kZzzAt), "Enemies/Fx/Zzz", kZzzSize, kPropOrder);
+    worm->AttackSound = kWormSlam;
+    return worm;
+}
+
+EnemyBase* Dog(const Build& b) {
+    auto* dog = b.go->AddComponent<EnemyDog>();
+    dog->attackDistance = kDogWakes;
+    dog->ActivationSound = kDogBark;
+    dog->AttackSound = kDogBite;
+    return dog;
+}
+
+EnemyBase* Baby(const Build& b) {
+    auto* baby = b.go->AddComponent<EnemyBaby>();
+    baby->ActivationSound = kBabyCry;
+    baby->AttackSound = kBabyNip;
+    return baby;
+}
+
+EnemyBase* AddKind(const Build& b) {
+    switch (b.row.kind) {
+        case K::Gas:
+            return Gas(b);
+        case K::Launcher:
+            return Throwing<EnemyLauncher>(b, BottleTemplate(), "Projectiles/Bottle",
+                                           kBottleInHand);
+        case K::Bomb:
+            return Throwing<EnemyBomb>(b, BombTemplate(), "Projectiles/Bomb", kBombInHand);
+        case K::Doctor:
+            return Throwing<EnemyDoctor>(b, SyringeTemplate(), "Projectiles/Syringe",
+                                         kSyringeInHand);
+        case K::DualAttack:
+            return DualAttack(b);
+        case K::Sister:
+            return Sister(b);
+        case K::Worm:
+            return Worm(b);
+        case K::Dog:
+            return Dog(b);
+        case K::Baby:
+            return Baby(b);
+        case K::Plain:
+        case K::Boss:
+            break;
+    }
+    return b.go->AddComponent<Enemy_1>();
+}
+
+Clips ClipsOf(const EnemyRow& row) {
+    bool beast = row.kind == K::Worm || row.kind == K::Dog || row.kind == K::Baby;
+    EnemyPose pose{row.type, row.tempo, HeadCentre(row.figure), beast};
+    switch (row.kind) {
+        case K::DualAttack:
+            return DualAttackClips(pose);
+        case K::Sister:
+            return SisterClips(pose);
+        case K::Worm:
+            return WormClips(pose);
+        case K::Dog:
+            return DogClips(pose);
+        default:
+            return EnemyClips(pose);
+    }
 }
 
 Template Enemy(const EnemyRow& row) {
-    auto clips = EnemyClips(row.type, row.tempo);
+    Clips clips = ClipsOf(row);
     return {row.type, [row, clips](Engine& e) {
-                GameObject* go = e.CreateObject(row.type);
-                go->tag = "Enemy";
-                go->AddComponent<platform::SortingGroup>();
-                auto* area = go->AddComponent<platform::BoxArea>();
-                const Vec2 size = row.figure.size;
-                area->size = size;
-                area->offset = {0, size.y / 2};
-                go->AddComponent<platform::Animator>()->controller = clips;
-                Draw(e, go, row);
-                HealthBar(e, go, size.y);
-                Wire(e, go, *go->AddComponent<EnemyBase>(), row);
+                GameObject* go = EnemyObject(e, row.type, row.figure.size, clips);
+                GameObject* figure = DrawFigure(e, go, row.type, row.figure);
+                HealthBar(e, go, row.figure.size.y);
+                EnemyBase* enemy = AddKind({e, go, figure, row});
+                Wire(e, go, *enemy, row.id, row.type, row.figure);
                 return go;
             }};
 }
@@ -207,9 +252,21 @@ Template Enemy(const EnemyRow& row) {
 
 std::vector<Template> EnemyTemplates() {
     std::vector<Template> list;
-    list.reserve(kEnemies.size());
-    for (const EnemyRow& row : kEnemies) list.push_back(Enemy(row));
+    list.reserve(28);
+    const Template bosses[] = {Boos0Template(), Boss1Template(), Boss2Template(), Boss3Template()};
+    for (size_t location = 0; location < 4; ++location) {
+        for (size_t kind = 0; kind < 6; ++kind) list.push_back(Enemy(kKinds[location * 6 + kind]));
+        list.push_back(bosses[location]);
+    }
     return list;
+}
+
+Template BabyTemplate() {
+    return Enemy(kBabyRow);
+}
+
+Template DogTemplate() {
+    return Enemy(kDogRow);
 }
 
 }  // namespace content

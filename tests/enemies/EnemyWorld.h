@@ -12,6 +12,7 @@
 #include "core/GameManager.h"
 #include "effects/ObjectPooler.h"
 #include "enemies/EnemyBase.h"
+#include "enemies/SoundLog.h"
 #include "fighters/PlayerController.h"
 #include "platform/TextRenderer.h"
 #include "platform/Engine.h"
@@ -56,6 +57,13 @@ struct EnemyWorld {
         Frames(1);  // the level manager starts: an empty level, the list cleared
     }
     ~EnemyWorld() { platform::Log::SetEcho(true); }
+
+    // Gives the game state a sound manager with the game's clips and returns what it heard.
+    SoundLog* HearSounds() {
+        SoundLog* log = SoundLog::Build(engine);
+        gm->SM = log->sm;
+        return log;
+    }
 
     // An enemy as the spawner makes one: copied at its lane's height, then Init.
     EnemyBase* Spawn(int entry, float x, int lane = 2, int order = 0) {
