@@ -68,7 +68,6 @@ public:
     // Read by tests and the QA driver.
     State CurrentState() const { return state; }
     size_t QueuedAttacks() const { return superAttackArr.size(); }
-    int Num() const { return num; }
     int Power() const { return power; }
     int ClawPower() const { return clawPower; }
     int MachinePower() const { return machinePower; }
