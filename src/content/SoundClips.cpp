@@ -102,7 +102,7 @@ const std::vector<SoundClipRecipe>& SoundClipList() {
         {"enemy_death_1", 0.6f, Groan(260, 0.58f)},                               // 12
         {"enemy_death_2", 0.6f, Groan(220, 0.58f)},                               // 13
         {"enemy_death_3", 0.6f, Groan(180, 0.58f)},                               // 14
-        {"spare_15", 0.3f, Click()},                                              // 15
+        {"gas_hiss", 0.5f, Swoosh(0.45f, 3000, 6500, 0.3f)},                      // 15
         {"item_merge", 0.5f, Run({kC5, kE5, kG5, kC6}, 0.07f, Wave::Triangle)},   // 16
         {"cell_touch", 0.15f, Blip(880, 0.12f, Wave::Triangle, 0.25f)},           // 17
         {"item_return", 0.2f, Notes({{0, 0.1f, 700, 420, Wave::Triangle, 0.28f, 10, 0.004f,
@@ -116,17 +116,26 @@ const std::vector<SoundClipRecipe>& SoundClipList() {
         {"hero_kick", 0.35f, Hit(95)},                                            // 22
         {"cat_paws", 0.5f, Pulses(4, 0.11f, 520, 460, Wave::Sine, 0.25f)},        // 23
         {"button_click", 0.1f, Click()},                                          // 24
-        {"spare_25", 0.3f, Click()},                                              // 25
-        {"spare_26", 0.3f, Click()},                                              // 26
+        {"dog_bark", 0.45f, Notes({{0, 0.09f, 420, 260, Wave::Saw, 0.3f, 10, 0.004f, 0.05f},
+                                   {0.17f, 0.09f, 470, 280, Wave::Saw, 0.3f, 10, 0.004f,
+                                    0.05f}})},                                    // 25
+        {"dog_bite", 0.25f, Notes({{0, 0.04f, 2600, 500, Wave::Noise, 0.35f, 30, 0.001f, 0.04f},
+                                   {0, 0.08f, 220, 120, Wave::Square, 0.22f, 14, 0.002f,
+                                    0.06f}})},                                    // 26
         {"enemy_wakes", 0.5f, Notes({{0, 0.3f, 140, 260, Wave::Saw, 0.22f, 2, 0.03f,
                                       0.15f}})},                                  // 27
         {"jingle_stage_clear", 5.0f,
          Song({60, false, "0-2-4-7-----....4-5-6-7-------9-", "04", false, false, 1,
                Wave::Triangle}, 5.0f)},                                           // 28
-        {"spare_29", 0.3f, Click()},                                              // 29
-        {"spare_30", 0.3f, Click()},                                              // 30
-        {"spare_31", 0.3f, Click()},                                              // 31
-        {"spare_32", 0.3f, Click()},                                              // 32
+        {"worm_slam", 0.35f, Notes({{0, 0.12f, 140, 50, Wave::Sine, 0.6f, 8, 0.003f, 0.12f},
+                                    {0, 0.08f, 800, 200, Wave::Noise, 0.3f, 12, 0.002f,
+                                     0.08f}})},                                   // 29
+        {"baby_cry", 0.9f, Notes({{0, 0.3f, 700, 560, Wave::Triangle, 0.25f, 2, 0.03f, 0.15f},
+                                  {0.42f, 0.25f, 660, 500, Wave::Triangle, 0.22f, 2, 0.03f,
+                                   0.15f}})},                                     // 30
+        {"baby_nip", 0.2f, Blip(1250, 0.12f, Wave::Square, 0.15f)},               // 31
+        {"sister_shriek", 0.6f, Notes({{0, 0.35f, 900, 1300, Wave::Saw, 0.16f, 2, 0.02f,
+                                        0.18f}})},                                // 32
         {"bottle_hit", 0.4f, Notes({{0, 0.04f, 3000, 800, Wave::Noise, 0.4f, 25, 0.001f, 0.05f},
                                     {0, 0.2f, 1760, 0, Wave::Sine, 0.2f, 14, 0.002f, 0.15f},
                                     {0, 0.2f, 2637, 0, Wave::Sine, 0.12f, 18, 0.002f,
@@ -135,7 +144,10 @@ const std::vector<SoundClipRecipe>& SoundClipList() {
                                   {0.1f, 0.4f, kE5, 0, Wave::Sine, 0.2f, 5, 0.01f, 0.1f},
                                   {0.16f, 0.34f, kG5, 0, Wave::Sine, 0.2f, 5, 0.01f,
                                    0.1f}})},                                      // 34
-        {"spare_35", 0.3f, Click()},                                              // 35
+        {"diver_clang", 0.5f, Notes({{0, 0.25f, 620, 0, Wave::Sine, 0.25f, 6, 0.001f, 0.2f},
+                                     {0, 0.25f, 1470, 0, Wave::Sine, 0.15f, 9, 0.001f, 0.2f},
+                                     {0, 0.03f, 4000, 1000, Wave::Noise, 0.3f, 40, 0.001f,
+                                      0.03f}})},                                  // 35
         {"enemy_hit", 0.3f, Hit(200)},                                            // 36
         {"item_dialog", 0.7f, Run({kE5, kG5}, 0.12f, Wave::Sine, 0.25f)},         // 37
         {"item_bin", 0.4f, Notes({{0, 0.15f, 600, 150, Wave::Triangle, 0.3f, 6, 0.004f, 0.1f},
