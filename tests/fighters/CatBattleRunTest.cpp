@@ -82,3 +82,31 @@ TEST(CatBattleRun, WithEveryAttackUnlockedTheCatFightsAlongAndTheLevelIsWon) {
     for (const char* button : {"Btn_Grenade", "Btn_Machinegun"})
         EXPECT_EQ(Readout(out, won, button), "reloading") << button << " started: " << out;
 }
+
+// A longer level of stage 1 (eight enemies) leaves time for every order: none is left waiting,
+// each was performed and has reloaded or is reloading, and the level is won.
+TEST(CatBattleRun, OnAStageOneLevelEveryOrderedAttackIsPerformed) {
+    QaDriver::Status status;
+    std::string out = RunScript(
+        "until scene Intro 5; set curStage 1; set curLevel 3;"
+        "set isCat 1; set isPistol 1; set isFlame 1; set isMachinegun 1; set isGrenade 1;"
+        "call TransitionToScene Battle 0.2 true; until scene Battle 3;"
+        "wait 2.8; tap Btn_Grenade; tap Btn_Machinegun; wait 1;"
+        "tap Btn_Leg; tap Btn_Pistol; tap Btn_Paws; tap Btn_Flame; get curLevel;"
+        "inspect Btn_Leg; inspect Btn_Pistol; inspect Btn_Paws; inspect Btn_Machinegun;"
+        "inspect Btn_Grenade; inspect Btn_Flame; wait 8; get curLevel;"
+        "inspect Btn_Leg; inspect Btn_Pistol; inspect Btn_Paws; inspect Btn_Machinegun;"
+        "inspect Btn_Grenade; inspect Btn_Flame; until curLevel 4 90; inspect LevelManager",
+        status);
+    ASSERT_EQ(status, QaDriver::kOk) << out;
+    size_t ordered = out.find("curLevel = 3\n");
+    ASSERT_NE(ordered, std::string::npos) << out;
+    size_t later = out.find("curLevel = 3\n", ordered + 1);
+    ASSERT_NE(later, std::string::npos) << out;
+    for (const char* button : kButtons) {
+        EXPECT_NE(Readout(out, ordered, button), "ready") << button << " taken: " << out;
+        std::string after = Readout(out, later, button);
+        EXPECT_TRUE(after == "ready" || after == "reloading") << button << " performed: " << out;
+    }
+    EXPECT_NE(out.find("kills=8/8"), std::string::npos) << out;
+}
