@@ -17,24 +17,6 @@ namespace {
 
 constexpr Color kAmber{0.96f, 0.66f, 0.18f, 1};
 
-SoundManager* BuildSoundManager(platform::Engine& e) {
-    GameObject* root = e.CreateObject("SoundManager");
-    auto* sm = root->AddComponent<SoundManager>();
-    auto channel = [&](const char* name) {
-        return e.CreateObject(name, root)->AddComponent<platform::AudioSource>();
-    };
-    sm->musicSource = channel("Music");
-    sm->channel_1 = channel("Channel_1");
-    sm->channel_2 = channel("Channel_2");
-    sm->channel_3 = channel("Channel_3");
-    sm->channel_4 = channel("Channel_4");
-    sm->channel_5 = channel("Channel_5");
-    sm->channel_player = channel("Channel_Player");
-    sm->channel_cat = channel("Channel_Cat");
-    sm->audioArr = LoadSoundClips(*e.audio);
-    return sm;
-}
-
 GameCanvas* BuildGameCanvas(platform::Engine& e) {
     GameObject* root = e.CreateObject("GameCanvas");
     auto* gc = root->AddComponent<GameCanvas>();
@@ -67,6 +49,24 @@ void BuildLoadingScreen(platform::Engine& e) {
 }
 
 }  // namespace
+
+SoundManager* BuildSoundManager(platform::Engine& e) {
+    GameObject* root = e.CreateObject("SoundManager");
+    auto* sm = root->AddComponent<SoundManager>();
+    auto channel = [&](const char* name) {
+        return e.CreateObject(name, root)->AddComponent<platform::AudioSource>();
+    };
+    sm->musicSource = channel("Music");
+    sm->channel_1 = channel("Channel_1");
+    sm->channel_2 = channel("Channel_2");
+    sm->channel_3 = channel("Channel_3");
+    sm->channel_4 = channel("Channel_4");
+    sm->channel_5 = channel("Channel_5");
+    sm->channel_player = channel("Channel_Player");
+    sm->channel_cat = channel("Channel_Cat");
+    sm->audioArr = LoadSoundClips(*e.audio);
+    return sm;
+}
 
 void BuildLoaderScene(platform::Engine& e, const GameSettings& settings) {
     GameObject* gmObject = e.CreateObject("GameManager");

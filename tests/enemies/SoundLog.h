@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "content/LoaderScene.h"
 #include "content/SoundClips.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
@@ -39,18 +40,8 @@ public:
 
     // A sound manager with the game's clips and its general channels, and a log listening to it.
     static SoundLog* Build(platform::Engine& engine) {
-        platform::GameObject* root = engine.CreateObject("SoundManager");
-        auto* sm = root->AddComponent<SoundManager>();
-        auto channel = [&](const char* name) {
-            return engine.CreateObject(name, root)->AddComponent<platform::AudioSource>();
-        };
-        sm->musicSource = channel("Music");
-        sm->channel_1 = channel("Channel_1");
-        sm->channel_2 = channel("Channel_2");
-        sm->channel_3 = channel("Channel_3");
-        sm->channel_4 = channel("Channel_4");
-        sm->channel_5 = channel("Channel_5");
-        sm->audioArr = content::LoadSoundClips(*engine.audio);
+        SoundManager* sm = content::BuildSoundManager(engine);
+        platform::GameObject* root = sm->gameObject;
         auto* log = root->AddComponent<SoundLog>();
         log->Listen(sm);
         return log;

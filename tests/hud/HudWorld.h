@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "battle/LevelManager.h"
 #include "content/BattleHud.h"
+#include "content/LoaderScene.h"
 #include "content/SoundClips.h"
 #include "core/GameManager.h"
 #include "fighters/CatController.h"
@@ -116,20 +117,7 @@ struct HudWorld {
     }
 
 private:
-    void BuildSound() {
-        platform::GameObject* root = engine.CreateObject("SoundManager");
-        sm = root->AddComponent<SoundManager>();
-        auto channel = [&](const char* name) {
-            return engine.CreateObject(name, root)->AddComponent<platform::AudioSource>();
-        };
-        sm->musicSource = channel("Music");
-        sm->channel_1 = channel("Channel_1");
-        sm->channel_2 = channel("Channel_2");
-        sm->channel_3 = channel("Channel_3");
-        sm->channel_4 = channel("Channel_4");
-        sm->channel_5 = channel("Channel_5");
-        sm->audioArr = content::LoadSoundClips(*engine.audio);
-    }
+    void BuildSound() { sm = content::BuildSoundManager(engine); }
 };
 
 }  // namespace hud_test

@@ -12,6 +12,7 @@
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/HeroTemplate.h"
+#include "content/LoaderScene.h"
 #include "content/SoundClips.h"
 #include "core/GameManager.h"
 #include "effects/ObjectPooler.h"
@@ -159,22 +160,7 @@ private:
         button->attackName = attack;
         return button;
     }
-    void BuildSound() {
-        platform::GameObject* root = engine.CreateObject("SoundManager");
-        sm = root->AddComponent<SoundManager>();
-        auto channel = [&](const char* name) {
-            return engine.CreateObject(name, root)->AddComponent<platform::AudioSource>();
-        };
-        sm->musicSource = channel("Music");
-        sm->channel_1 = channel("Channel_1");
-        sm->channel_2 = channel("Channel_2");
-        sm->channel_3 = channel("Channel_3");
-        sm->channel_4 = channel("Channel_4");
-        sm->channel_5 = channel("Channel_5");
-        sm->channel_player = channel("Channel_Player");
-        sm->channel_cat = channel("Channel_Cat");
-        sm->audioArr = content::LoadSoundClips(*engine.audio);
-    }
+    void BuildSound() { sm = content::BuildSoundManager(engine); }
     void BuildCamera() {
         platform::GameObject* go = engine.CreateObject("MainCamera");
         go->AddComponent<platform::Camera>();
