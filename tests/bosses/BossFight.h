@@ -1,0 +1,116 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "audio/SoundManager.h"
+#include "battle/LevelManager.h"
+#include "content/Scenes.h"
+#include "core/GameManager.h"
+#include "core/GameSettings.h"
+#include "enemies/EnemyBase.h"
+#include "enemies/SoundLog.h"
+#include "fighters/PlayerAnimator.h"
+#include "fighters/PlayerController.h"
+#include "hud/StageClear.h"
+#include "hud/UIManager.h"
+#include "platform/Engine.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+
+namespace boss_test {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Where each location's boss fight is: its stage, the scene after it and its death sequence.
+struct Location {
+    int location;
+    int stage;
+    const char* sceneAfter;
+    int explosions;
+    float interval;
+};
+inline constexpr Location kLocations[] = {
+    {0, 4, "Cutscene_2", 20, 0.4f},
+    {1, 9, "Cutscene_3", 20, 0.4f},
+    {2, 14, "Cutscene_4", 20, 0.4f},
+    {3, 19, "Final", 10, 0.8f},
+};
+
+// A boss level as the game plays it: the whole game from the loader, a fresh save with a hero
+// who lives through the boss's blows (health upgrade `health`, no armour), the battle scene at
+// the location's boss level, and the sound manager overheard. Stage reports go to the recording
+// client.
+struct BossFight {
+    platform::Engine engine;
+    GameManager* gm = nullptr;
+    LevelManager* lm = nullptr;
+    PlayerController* hero = nullptr;
+    EnemyBase* boss = nullptr;
+    enemy_test::SoundLog* sounds = nullptr;
+    float spawned = 0;  // game time the boss was made
+
+    explicit BossFight(int location, int health = 16) {
+        platform::Log::SetEcho(false);
+        platform::Random::Seed(11);
+        GameSettings settings;
+        settings.statisticsHost = "https://stats.test";
+        content::RegisterScenes(engine, settings);
+        engine.LoadScene("Loader");
+        EXPECT_TRUE(RunUntil([&] { return engine.ActiveScene() == "Intro"; }, 10));
+        gm = GameManager::instance;
+        gm->upgrade[0] = health;
+        gm->curStage = kLocations[location].stage;
+        gm->curLevel = 4;
+        gm->TransitionToScene("Battle", 0.2f, true);
+        EXPECT_TRUE(RunUntil([&] { return gm->LM && !gm->enemyArr.empty(); }, 3));
+        spawned = Now();
+        lm = gm->LM;
+        hero = lm->player;
+        boss = gm->enemyArr.front();
+        sounds = SoundManager::instance->gameObject->AddComponent<enemy_test::SoundLog>();
+        sounds->Listen(SoundManager::instance);
+    }
+    ~BossFight() { platform::Log::SetEcho(true); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kFrame))); }
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds = 10) {
+        for (int i = 0; i < std::lround(maxSeconds / kFrame); ++i) {
+            engine.Step(kFrame);
+            if (done()) return true;
+        }
+        return false;
+    }
+    float Now() const { return static_cast<float>(engine.time.time); }
+    // The hero walks in until the boss wakes.
+    bool RunUntilAwake() {
+        return RunUntil([&] { return boss->isActive; }, 15);
+    }
+    // Every hit point at once; the defeat is noticed at the boss's next update.
+    void Fell() { boss->Damage_Exposion(100000000); }
+
+    const std::vector<platform::HttpRequest>& Reports() const {
+        return static_cast<platform::RecordingHttpClient&>(*engine.services->http).Requests();
+    }
+    float BossBar() const { return lm->uiManager->line->fillAmount; }
+    std::string Banner() const {
+        StageClear* banner = lm->uiManager->stageClear;
+        return banner->gameObject->ActiveSelf() ? banner->txt->text : "";
+    }
+    bool Listed(const EnemyBase* enemy) const {
+        for (const EnemyBase* e : gm->enemyArr)
+            if (e == enemy) return true;
+        return false;
+    }
+};
+
+}  // namespace boss_test
