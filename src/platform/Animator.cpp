@@ -151,10 +151,22 @@ void Animator::Step(float step) {
 }
 
 // A part missing from this object is skipped, so one clip can serve a lighter variant.
-void Animator::ApplyTracks() const {
+void Animator::ResolveTrackTargets() {
+    resolvedFor_ = state_;
+    trackTargets_.clear();
     for (const AnimationTrack& track : state_->tracks) {
         Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
-        if (target && !track.keys.empty()) Apply(track, *target, time_);
+        trackTargets_.emplace_back(target ? target->gameObject : nullptr);
+    }
+}
+
+void Animator::ApplyTracks() {
+    if (state_->tracks.empty()) return;
+    if (resolvedFor_ != state_) ResolveTrackTargets();
+    for (size_t i = 0; i < state_->tracks.size(); ++i) {
+        const AnimationTrack& track = state_->tracks[i];
+        GameObject* target = trackTargets_[i].Get();
+        if (target && !track.keys.empty()) Apply(track, target->transform, time_);
     }
 }
 

@@ -82,13 +82,17 @@ public:
 
 private:
     void Step(float step);
-    void ApplyTracks() const;
+    void ApplyTracks();
+    void ResolveTrackTargets();
     bool FireWindow(float from, float to, bool includeEnd);
     const AnimationState* Current() const;
     const AnimationState* state_ = nullptr;
     float time_ = 0;
     bool finished_ = false;
     unsigned playCount_ = 0;
+    // The parts the current state's tracks move, found once when the state is first applied.
+    const AnimationState* resolvedFor_ = nullptr;
+    std::vector<Ref<GameObject>> trackTargets_;
 };
 
 }  // namespace platform
