@@ -233,9 +233,9 @@ void Engine::Destroy(GameObject* object, float delay) {
         return;
     }
     // The whole subtree stops taking part in the frame at once.
-    std::vector<GameObject*> doomed;
-    CollectSubtree(object, doomed);
-    for (GameObject* o : doomed) o->destroyPending_ = true;
+    markScratch_.clear();
+    CollectSubtree(object, markScratch_);
+    for (GameObject* o : markScratch_) o->destroyPending_ = true;
     destroyQueue_.push_back(object);
 }
 
@@ -247,7 +247,8 @@ void Engine::DestroyPending() {
     });
     // OnDestroy handlers may destroy more; keep going until the queue is empty.
     while (!destroyQueue_.empty()) {
-        std::vector<GameObject*> batch;
+        std::vector<GameObject*>& batch = destroyBatch_;
+        batch.clear();
         batch.swap(destroyQueue_);
         // A queued object may sit inside another queued subtree; only the outermost go in.
         std::erase_if(batch, [&batch](GameObject* o) {
@@ -266,13 +267,13 @@ void Engine::CollectSubtree(GameObject* object, std::vector<GameObject*>& out) c
     for (Transform* child : object->transform.Children()) CollectSubtree(child->gameObject, out);
 }
 
-void Engine::DestroyNow(GameObject* object) { DestroyNow(std::vector<GameObject*>{object}); }
-
 // Destroys whole subtrees in one pass, so tearing down a scene stays linear in its size. Routines
 // and delayed calls of the destroyed components are dropped by the sweeps once their owners read
 // null.
+// The scratch lists keep their storage, so a frame that destroys objects allocates nothing.
 void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
-    std::vector<GameObject*> doomed;
+    std::vector<GameObject*>& doomed = doomedScratch_;
+    doomed.clear();
     for (GameObject* root : roots) CollectSubtree(root, doomed);
     for (GameObject* o : doomed) o->destroyPending_ = o->doomed_ = true;
     for (GameObject* root : roots) root->transform.SetParent(nullptr, false);

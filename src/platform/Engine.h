@@ -100,7 +100,6 @@ private:
     void LateUpdateAll();
     void AdvanceAnimators();
     void DestroyPending();
-    void DestroyNow(GameObject* object);
     void DestroyNow(const std::vector<GameObject*>& roots);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
 
@@ -119,6 +118,9 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<GameObject*> destroyBatch_;
+    std::vector<GameObject*> doomedScratch_;
+    std::vector<GameObject*> markScratch_;
     std::map<std::string, SceneBuilder> scenes_;
     std::string pendingScene_;
     std::string activeScene_;
