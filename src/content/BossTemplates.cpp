@@ -35,7 +35,8 @@ constexpr Vec2 kBottleSize{0.26f, 0.6f};
 
 // The docks' boss on his bike, feet on the ground at the wheels. Only the points come from this
 // figure; the bike and the rider are drawn by parts.
-constexpr Figure kRider{{2.8f, 2.8f}, 0.72f, 0.28f, {0, 0.86f}};
+constexpr Figure kRider{{3.4f, 3.4f}, 0.72f, 0.28f, {0, 0.86f}};
+constexpr platform::Vec3 kBikeScale{1.3f, 1.3f, 1};  // the parts below are drawn at 1
 constexpr Vec2 kBikeSize{2.7f, 1.1f};
 constexpr Vec3 kBikeAt{0, 0.75f, 0};
 constexpr float kWheel = 0.8f;
@@ -85,6 +86,7 @@ GameObject* Prop(Engine& e, const char* name, GameObject* figure, const std::str
 
 GameObject* Moto(Engine& e, GameObject* boss) {
     GameObject* moto = Part(e, "Moto", boss, {});
+    moto->transform.localScale = kBikeScale;
     moto->AddComponent<platform::Animator>()->controller = MotoClips();
     Prop(e, "WheelB", moto, "Enemies/Boss1/Wheel", kWheelBAt, {kWheel, kWheel}, kBodyOrder);
     Prop(e, "Bike", moto, "Enemies/Boss1/Bike", kBikeAt, kBikeSize, kBodyOrder + 1);
