@@ -37,7 +37,9 @@ TEST(Bosses, FallenTheyStayListedDanceTheHeroAndEndTheStageOnTheDesignsTimes) {
         EXPECT_EQ(f.hero->playerAnimator->animator->CurrentState(), "Player_DemoCraft");
 
         float stageAt = -1, reportAt = -1, leftAt = -1, routineEnd = -1;
+        int kills = f.lm->curKill;  // read while the battle scene (and its level manager) lives
         while (f.engine.ActiveScene() == "Battle" && f.Now() < t0 + 14) {
+            kills = f.lm->curKill;
             f.Frames(1);
             if (stageAt < 0 && f.gm->curStage != at.stage) stageAt = f.Now();
             if (reportAt < 0 && !f.Reports().empty()) reportAt = f.Now();
@@ -58,7 +60,7 @@ TEST(Bosses, FallenTheyStayListedDanceTheHeroAndEndTheStageOnTheDesignsTimes) {
         EXPECT_NEAR(routineEnd - t0, 8.0f, kTolerance);
         EXPECT_NEAR(leftAt - t0, kLeavesAt[at.location], kTolerance);
         EXPECT_EQ(f.gm->green, money) << "a boss pays nothing";
-        EXPECT_EQ(f.lm->curKill, 0) << "nor counts as a kill";
+        EXPECT_EQ(kills, 0) << "nor counts as a kill";
         f.RunUntil([&] { return f.engine.ActiveScene() == at.sceneAfter; }, 2);
         EXPECT_EQ(f.engine.ActiveScene(), at.sceneAfter);
     }

@@ -334,11 +334,12 @@ TEST(EnemyDog, PaysItsWholeValueAndIsNotCountedAsAKill) {
     w.gm->green = 100;
     EnemyBase* dog = Made(w, content::DogTemplate(), {22, -2, 20}, 7);
     w.Frames(1);
+    const int value = dog->green;  // the dog is gone after the frame that frees it
     dog->Damage_Melee(100000, 0, false);
     w.Frames(1);
     EXPECT_TRUE(w.gm->enemyArr.empty());
-    EXPECT_EQ(w.gm->green, 100 + dog->green);
-    EXPECT_EQ(dog->green, 100);
+    EXPECT_EQ(w.gm->green, 100 + value);
+    EXPECT_EQ(value, 100);
     EXPECT_EQ(w.lm->curKill, 0);
     EXPECT_EQ(w.Out("green"), 3);
 }
