@@ -20,7 +20,7 @@ using FormFields = std::vector<FormField>;
 std::string EncodeForm(const FormFields& fields);
 
 // How a request ended. A server that answered with an error status is kept apart from one that
-// could not be reached at all, because the game retries the second and reports the first.
+// could not be reached at all (refused, name lookup, TLS, timeout), so callers can tell them apart.
 struct HttpResult {
     enum class Kind { Success, ConnectionError, ProtocolError };
     Kind kind = Kind::ConnectionError;
