@@ -6,13 +6,17 @@ class FrameClock {
 public:
     static constexpr float kMaxFrame = 0.25f;
 
-    explicit FrameClock(int fpsCap = 60) : minFrame_(1.0 / fpsCap) {}
+    explicit FrameClock(int fpsCap = 60) { SetCap(fpsCap); }
+    // The game asks for its frame rate through the device; a rate of 0 or less keeps the last.
+    void SetCap(int fpsCap) {
+        if (fpsCap > 0) minFrame_ = 1.0 / fpsCap;
+    }
     // The length of the frame that ends at `now`, seconds on a steady clock.
     float Tick(double now);
     // Seconds still to wait at `now` before the next frame may start.
     double Wait(double now) const;
 
 private:
-    double minFrame_;
+    double minFrame_ = 1.0 / 60;
     double last_ = -1;
 };

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Resources.h"
+#include "platform/Services.h"
 #include "platform/sdl/SdlAudioMixer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSpriteLoader.h"
@@ -97,8 +98,9 @@ int WindowFrontEnd::Run(const CommandLine& line) {
     return 0;
 }
 
-// Vsync usually holds the rate; this keeps to it where there is none.
+// Vsync usually holds the rate; this keeps to the rate the game asked for where there is none.
 void WindowFrontEnd::Pace() {
+    clock_.SetCap(session_.GetEngine().services->device.TargetFrameRate());
     double wait = clock_.Wait(Now());
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
 }

@@ -14,7 +14,6 @@ struct TimeState {
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;  // a long stall does not run away with fixed steps
-    int targetFrameRate = 60;
     uint64_t frameCount = 0;
     bool inFixedStep = false;
 };
