@@ -1,39 +1,13 @@
 // Scripted headless runs from the loader into a battle, through the QA driver.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
+#include <string>
 
-#include "app/GameSession.h"
-#include "app/QaDriver.h"
-#include "platform/Log.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
-struct ScriptRun {
-    std::filesystem::path dir;
-    std::ostringstream out;
-    QaDriver::Status status;
-
-    explicit ScriptRun(const std::string& script, uint32_t seed = 7) {
-        platform::Log::SetEcho(false);
-        dir = std::filesystem::temp_directory_path() /
-              ("brawler-battle-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        CommandLine line;
-        line.headless = true;
-        line.seed = seed;
-        line.seedGiven = true;
-        GameSession session(line, dir);
-        QaDriver driver(session, out);
-        status = driver.Run(QaDriver::LinesOfInline(script));
-    }
-    ~ScriptRun() {
-        std::filesystem::remove_all(dir);
-        platform::Log::SetEcho(true);
-    }
-};
+using testing_support::ScriptRun;
 
 const char* kIntoFirstBattle =
     "until scene Intro 5; call TransitionToScene Battle 0.2 true; until scene Battle 3;";

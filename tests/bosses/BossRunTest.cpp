@@ -2,51 +2,17 @@
 // story scene after it, won by a hero at his best, with the stage advanced and reported once.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "app/GameSession.h"
-#include "app/QaDriver.h"
 #include "bosses/BossFight.h"
-#include "platform/Log.h"
+#include "support/ScriptRun.h"
 
 using boss_test::kLocations;
 using boss_test::Location;
 
 namespace {
 
-struct ScriptRun {
-    std::filesystem::path dir;
-    std::ostringstream out;
-    QaDriver::Status status;
-
-    explicit ScriptRun(const std::string& script, const std::string& name) {
-        platform::Log::SetEcho(false);
-        platform::Log::Clear();  // the kept lines outlive a session
-        dir = std::filesystem::temp_directory_path() /
-              ("brawler-boss-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + name);
-        std::filesystem::remove_all(dir);
-        CommandLine line;
-        line.headless = true;
-        line.seed = 7;
-        line.seedGiven = true;
-        GameSession session(line, dir);
-        QaDriver driver(session, out);
-        status = driver.Run(QaDriver::LinesOfInline(script));
-    }
-    ~ScriptRun() {
-        std::filesystem::remove_all(dir);
-        platform::Log::SetEcho(true);
-    }
-    int Count(const std::string& text) const {
-        std::string s = out.str();
-        int n = 0;
-        for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + 1)) ++n;
-        return n;
-    }
-};
+using testing_support::ScriptRun;
 
 // No statistics host is set in a test's session: each report is skipped with this line.
 const char* kReport = "log: Statistics host not set; stage report skipped";
@@ -69,7 +35,7 @@ std::string Fight(const Location& at) {
 
 TEST(BossRun, EveryLocationsBossFallsToTheHeroAndTheStoryGoesOn) {
     for (const Location& at : kLocations) {
-        ScriptRun run(std::string("until scene Intro 5;") + kBestHero + Fight(at) + "log",
+        ScriptRun run(std::string("until scene Intro 5;") + kBestHero + Fight(at) + "log", 7,
                       at.sceneAfter);
         SCOPED_TRACE(at.sceneAfter);
         EXPECT_EQ(run.status, QaDriver::kOk) << run.out.str();
@@ -82,7 +48,7 @@ TEST(BossRun, TheLastBossBeatenTwiceIsReportedOnce) {
     const Location& last = kLocations[3];
     ScriptRun run(std::string("until scene Intro 5;") + kBestHero + Fight(last) +
                       "expect isFinal 1;" + Fight(last) + "expect isFinal 1; log",
-                  "twice");
+                  7, "twice");
     EXPECT_EQ(run.status, QaDriver::kOk) << run.out.str();
     EXPECT_EQ(run.Count(kReport), 1) << run.out.str();
 }

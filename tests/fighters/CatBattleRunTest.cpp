@@ -2,35 +2,17 @@
 // driver.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
-#include <sstream>
+#include <string>
 
-#include "app/GameSession.h"
-#include "app/QaDriver.h"
-#include "platform/Log.h"
+#include "support/ScriptRun.h"
 
 namespace {
 
 std::string RunScript(const std::string& script, QaDriver::Status& status) {
-    platform::Log::SetEcho(false);
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("brawler-cat-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(dir);
-    CommandLine line;
-    line.headless = true;
-    line.seed = 7;
-    line.seedGiven = true;
-    std::ostringstream out;
-    {
-        GameSession session(line, dir);
-        QaDriver driver(session, out);
-        status = driver.Run(QaDriver::LinesOfInline(script));
-    }
-    std::filesystem::remove_all(dir);
-    platform::Log::SetEcho(true);
-    return out.str();
+    testing_support::ScriptRun run(script);
+    status = run.status;
+    return run.Text();
 }
 
 // The readout of a button's inspect line in the part of the output from `from` on.

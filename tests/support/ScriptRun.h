@@ -1,0 +1,52 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/QaDriver.h"
+#include "platform/Log.h"
+
+namespace testing_support {
+
+// A QA script run in-process against a fresh headless game in its own data folder, which is
+// removed afterwards. The log is quiet and starts empty, so a script's `log` shows only its run.
+struct ScriptRun {
+    std::filesystem::path dir;
+    std::ostringstream out;
+    QaDriver::Status status = QaDriver::kOk;
+
+    explicit ScriptRun(const std::string& script, uint32_t seed = 7, std::string name = "") {
+        platform::Log::SetEcho(false);
+        platform::Log::Clear();
+        if (name.empty()) name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = std::filesystem::temp_directory_path() /
+              ("brawler-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + name);
+        std::filesystem::remove_all(dir);
+        CommandLine line;
+        line.headless = true;
+        line.seed = seed;
+        line.seedGiven = true;
+        GameSession session(line, dir);
+        QaDriver driver(session, out);
+        status = driver.Run(QaDriver::LinesOfInline(script));
+    }
+    ~ScriptRun() {
+        std::filesystem::remove_all(dir);
+        platform::Log::SetEcho(true);
+    }
+    std::string Text() const { return out.str(); }
+    // How often `text` stands in the output.
+    int Count(const std::string& text) const {
+        std::string s = out.str();
+        int n = 0;
+        for (size_t at = s.find(text); at != std::string::npos; at = s.find(text, at + 1)) ++n;
+        return n;
+    }
+};
+
+}  // namespace testing_support
