@@ -1,0 +1,5 @@
+#include "home/Upgrade.h"
+
+void Upgrade::Init() {}
+
+void Upgrade::Open() { gameObject->SetActive(true); }
