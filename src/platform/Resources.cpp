@@ -21,6 +21,7 @@ struct Store {
     std::unique_ptr<SpriteLoader> loader = std::make_unique<HeadlessSpriteLoader>();
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
     std::set<std::string> missing;
+    std::set<std::string>* recorder = nullptr;
 };
 
 Store& TheStore() {
@@ -31,6 +32,7 @@ Store& TheStore() {
 
 Sprite* Resources::LoadSprite(const std::string& path) {
     Store& store = TheStore();
+    if (store.recorder) store.recorder->insert(path);
     if (auto it = store.sprites.find(path); it != store.sprites.end()) return it->second.get();
     if (store.missing.count(path)) return nullptr;
     std::unique_ptr<Sprite> sprite = store.loader->Load(path);
@@ -47,6 +49,10 @@ void Resources::SetSpriteLoader(std::unique_ptr<SpriteLoader> loader) {
     Store& store = TheStore();
     store.loader = loader ? std::move(loader) : std::make_unique<HeadlessSpriteLoader>();
     store.missing.clear();
+}
+
+void Resources::RecordPaths(std::set<std::string>* into) {
+    TheStore().recorder = into;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/Sprite.h"
@@ -22,6 +23,9 @@ public:
     // Null puts back the headless loader, whose sprite for any path is a one-unit placeholder
     // carrying that path. Sprites already loaded stay valid; paths found missing are asked again.
     static void SetSpriteLoader(std::unique_ptr<SpriteLoader> loader);
+    // While set, every path asked for (cached, found or not) goes into `into`; null stops it.
+    // The headless loader finds anything, so a test checks what was asked against the pictures.
+    static void RecordPaths(std::set<std::string>* into);
 };
 
 }  // namespace platform
