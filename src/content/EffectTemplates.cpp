@@ -24,14 +24,17 @@ namespace {
 
 struct FxLook {
     const char* name;
+    const char* sprite;
     float timer;  // seconds until the effect goes back to the pool
     platform::ParticleEmission emission;
     float duration;
 };
 
-const FxLook kDieFx{"die_fx", 1.0f, {24, 0.6f, 2.5f, 0.25f, {0.85f, 0.85f, 0.8f, 1}}, 0.3f};
-const FxLook kHitFx{"hit_fx", 0.5f, {10, 0.3f, 4.0f, 0.12f, {1, 0.9f, 0.4f, 1}}, 0.1f};
-const FxLook kBottleFx{"bottle_fx", 1.0f, {18, 0.7f, 3.0f, 0.15f, {0.4f, 0.8f, 0.4f, 1}}, 0.3f};
+// The pictures carry the colours, so the particles are tinted white.
+const FxLook kDieFx{"die_fx", "FX/Die", 1.0f, {16, 0.6f, 2.5f, 0.5f, Color::White()}, 0.3f};
+const FxLook kHitFx{"hit_fx", "FX/Hit", 0.5f, {6, 0.3f, 3.0f, 0.45f, Color::White()}, 0.1f};
+const FxLook kBottleFx{"bottle_fx", "FX/Bottle", 1.0f, {14, 0.7f, 3.0f, 0.25f, Color::White()},
+                       0.3f};
 
 constexpr int kDieFxStock = 10;
 constexpr int kHitFxStock = 20;
@@ -64,6 +67,7 @@ Template Effect(const FxLook& look) {
                 go->AddComponent<platform::SortingGroup>();
                 auto* fx = go->AddComponent<platform::ParticleEffect>();
                 fx->emission = look.emission;
+                fx->emission.sprite = platform::Resources::LoadSprite(look.sprite);
                 fx->duration = look.duration;
                 go->AddComponent<IParticleEffect>()->timer = look.timer;
                 return go;

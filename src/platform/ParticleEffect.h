@@ -3,6 +3,7 @@
 
 #include "platform/Math.h"
 #include "platform/Renderer.h"
+#include "platform/Sprite.h"
 
 namespace platform {
 
@@ -13,7 +14,8 @@ struct ParticleEmission {
     float lifetime = 0.6f;  // seconds
     float speed = 3;        // world units a second, outwards from the effect's position
     float size = 0.15f;     // world units
-    Color color;
+    Color color;            // multiplies the picture
+    Sprite* sprite = nullptr;  // each particle's picture, sized by `size` across; null: a soft spot
 };
 
 // A burst of particles on game time. With playOnEnable it starts whenever its object is activated,

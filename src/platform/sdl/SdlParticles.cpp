@@ -40,7 +40,8 @@ SDL_Texture* MakeDot(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlParticles::SdlParticles(SDL_Renderer* renderer) : renderer_(renderer), dot_(MakeDot(renderer)) {}
+SdlParticles::SdlParticles(SDL_Renderer* renderer, SdlTextures& textures)
+    : renderer_(renderer), textures_(textures), dot_(MakeDot(renderer)) {}
 
 SdlParticles::~SdlParticles() {
     if (dot_) SDL_DestroyTexture(dot_);
@@ -48,7 +49,9 @@ SdlParticles::~SdlParticles() {
 
 void SdlParticles::Draw(const ParticleEffect& effect, const Camera& camera, Vec2 screen) {
     const ParticleEmission& e = effect.emission;
-    if (e.count <= 0 || e.lifetime <= 0 || !dot_) return;
+    SDL_Texture* picture = e.sprite ? textures_.Of(e.sprite) : nullptr;
+    SDL_Texture* texture = picture ? picture : dot_;
+    if (e.count <= 0 || e.lifetime <= 0 || !texture) return;
     vertices_.clear();
     indices_.clear();
     float time = effect.PlayTime();
@@ -59,7 +62,7 @@ void SdlParticles::Draw(const ParticleEffect& effect, const Camera& camera, Vec2
         AddCycle(effect, cycle, age, camera, screen);
     }
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, dot_, vertices_.data(), static_cast<int>(vertices_.size()),
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
 }
 
@@ -70,6 +73,12 @@ void SdlParticles::AddCycle(const ParticleEffect& effect, int cycle, float age,
     float travel = e.speed * age * (1 - 0.45f * life);  // eases out
     float pixelsPerUnit = screen.y / camera.ViewSize(screen).y;
     Vec2 origin = effect.transform().Position().xy();
+    Vec2 shape{1, 1};  // half extents of a particle over its radius
+    if (e.sprite && textures_.Of(e.sprite) && e.sprite->pixelSize.x > 0 && e.sprite->pixelSize.y > 0)
+        shape = e.sprite->pixelSize.x >= e.sprite->pixelSize.y
+                    ? Vec2{1, e.sprite->pixelSize.y / e.sprite->pixelSize.x}
+                    : Vec2{e.sprite->pixelSize.x / e.sprite->pixelSize.y, 1};
+    bool turns = e.sprite != nullptr;
     for (int i = 0; i < e.count; ++i) {
         float angle = 2 * std::numbers::pi_v<float> * (i + Hash01(i, cycle, 1)) / e.count;
         float reach = travel * (0.55f + 0.45f * Hash01(i, cycle, 2));
@@ -78,15 +87,18 @@ void SdlParticles::AddCycle(const ParticleEffect& effect, int cycle, float age,
         float radius = 0.5f * e.size * (1 - 0.5f * life) * pixelsPerUnit;
         Color c = e.color;
         c.a *= (1 - life) * (1 - life);
-        AddDot({at.x, at.y}, radius, ToSdl(c));
+        float turn = turns ? 2 * std::numbers::pi_v<float> * Hash01(i, cycle, 3) + 3 * age : 0;
+        AddQuad({at.x, at.y}, shape * radius, turn, ToSdl(c));
     }
 }
 
-void SdlParticles::AddDot(SDL_FPoint centre, float radius, SDL_Color color) {
+void SdlParticles::AddQuad(SDL_FPoint centre, Vec2 half, float turn, SDL_Color color) {
     int base = static_cast<int>(vertices_.size());
-    for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}})
-        vertices_.push_back(
-            {{centre.x + (u * 2 - 1) * radius, centre.y + (v * 2 - 1) * radius}, color, {u, v}});
+    float c = std::cos(turn), s = std::sin(turn);
+    for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}}) {
+        float x = (u * 2 - 1) * half.x, y = (v * 2 - 1) * half.y;
+        vertices_.push_back({{centre.x + x * c - y * s, centre.y + x * s + y * c}, color, {u, v}});
+    }
     for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
 }
 

@@ -5,14 +5,16 @@
 
 #include "platform/Camera.h"
 #include "platform/ParticleEffect.h"
+#include "platform/sdl/SdlTextures.h"
 
 namespace platform::sdl {
 
 // Draws a particle effect from its emission values and play time alone: each cycle's particles
-// fly out from the effect's position on fixed directions, slowing, shrinking and fading.
+// fly out from the effect's position on fixed directions, slowing, shrinking and fading; pictured
+// particles also turn as they fly.
 class SdlParticles {
 public:
-    explicit SdlParticles(SDL_Renderer* renderer);
+    SdlParticles(SDL_Renderer* renderer, SdlTextures& textures);
     ~SdlParticles();
     SdlParticles(const SdlParticles&) = delete;
     SdlParticles& operator=(const SdlParticles&) = delete;
@@ -22,8 +24,9 @@ public:
 private:
     void AddCycle(const ParticleEffect& effect, int cycle, float age, const Camera& camera,
                   Vec2 screen);
-    void AddDot(SDL_FPoint centre, float radius, SDL_Color color);
+    void AddQuad(SDL_FPoint centre, Vec2 half, float turn, SDL_Color color);
     SDL_Renderer* renderer_;
+    SdlTextures& textures_;
     SDL_Texture* dot_ = nullptr;  // a soft round spot
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -12,7 +12,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
       textures_(renderer),
       text_(renderer),
       sprites_(renderer, textures_),
-      particles_(renderer),
+      particles_(renderer, textures_),
       widgets_(renderer, textures_, text_),
       worldText_(renderer, text_) {}
 
