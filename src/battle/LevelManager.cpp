@@ -252,24 +252,24 @@ void LevelManager::CreateBox(Vec3 position, float ground, const std::string& lay
         }
 }
 
-namespace {
-void ThrowNumber(platform::Engine& engine, const platform::Template& recipe, Vec3 position,
-                 float ground, const std::string& lay, int num, bool isRight) {
-    platform::GameObject* made = engine.Instantiate(recipe, position);
+// The throw-and-bounce stays the template's; only the start and the rest are lifted a row.
+void LevelManager::ThrowNumber(const platform::Template& recipe, Vec3 position, float ground,
+                               const std::string& lay, int num, bool isRight) {
+    float lift = numberRows_.Lift(platform::Time::time());
+    platform::GameObject* made = GetEngine().Instantiate(recipe, position + Vec3{0, lift, 0});
     if (!made) return;
-    if (auto* fall = made->GetComponent<GravityObject>()) fall->Init(ground, lay, isRight);
+    if (auto* fall = made->GetComponent<GravityObject>()) fall->Init(ground + lift, lay, isRight);
     if (auto* pop = made->GetComponentInChildren<NumPop>(true)) pop->Init(num);
 }
-}  // namespace
 
 void LevelManager::NumDamag(Vec3 position, float ground, const std::string& lay, int num,
                             bool isRight) {
-    ThrowNumber(GetEngine(), numDamagTemplate, position, ground, lay, num, isRight);
+    ThrowNumber(numDamagTemplate, position, ground, lay, num, isRight);
 }
 
 void LevelManager::NumCrit(Vec3 position, float ground, const std::string& lay, int num,
                            bool isRight) {
-    ThrowNumber(GetEngine(), numCritTemplate, position, ground, lay, num, isRight);
+    ThrowNumber(numCritTemplate, position, ground, lay, num, isRight);
 }
 
 void LevelManager::GrenadeEffect(Vec3 position) {

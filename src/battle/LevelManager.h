@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/NumberRows.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/ParticleEffect.h"
@@ -83,5 +84,8 @@ private:
     platform::Routine RunOut();
     platform::Routine CreateWave();
     void WinLevel();
+    void ThrowNumber(const platform::Template& recipe, platform::Vec3 position, float ground,
+                     const std::string& lay, int num, bool isRight);
     bool ready_ = false;  // the game state existed when the scene was made
+    NumberRows numberRows_;
 };

@@ -41,6 +41,8 @@ constexpr int kHitFxStock = 20;
 constexpr int kMoneyStock = 30;  // three notes a kill, a few kills at a time
 constexpr int kBottleFxStock = 6;
 
+constexpr Color kNumberOutline{0.12f, 0.08f, 0.06f, 1};
+
 constexpr const char* kMoneySprites = "Money/money_";
 constexpr int kMoneyLooks = 4;
 
@@ -135,6 +137,7 @@ Template Number(const ThrowLook& look, float height, Color color) {
                 auto* txt = go->AddComponent<platform::TextRenderer>();
                 txt->height = height;
                 txt->color = color;
+                txt->outline = kNumberOutline;
                 go->AddComponent<NumPop>()->txt = txt;
                 return go;
             }};

@@ -13,6 +13,7 @@ public:
     std::string text;  // UTF-8
     float height = 0.5f;  // world units of one line, before the object's scale
     Color color;
+    Color outline = Color::Clear();  // drawn round the letters when not clear
     bool bold = true;
     bool IsVisible() const override { return !text.empty() && color.a > 0; }
 };
