@@ -25,58 +25,62 @@ public:
     GameCanvas* gameCanvas = nullptr;
     ObjectPooler* pool = nullptr;
 
+    // The game state. Values, resets, ranges and save steps are in GameStateFields' table; the
+    // constructor gives every field its reset value. A new field goes into the table too.
+
     // Transition and settings.
     std::string sceenName;
-    bool isMusicChenged = false;
-    std::string language = "EN";
-    float soundVolume = 0.5f;
-    float musVolume = 0.5f;
-    std::string saveLabel = kSaveLabel;
-    bool isMobile = false;
+    bool isMusicChenged{};
+    std::string language;
+    float soundVolume{};
+    float musVolume{};
+    std::string saveLabel;
+    bool isMobile{};
 
     // Shared flags of the crafting screen and of battle.
     std::string localstate;
-    bool isTouch = false;
-    bool isGameplayStart = false;
-    float camPosX = 0;
-    float enPos = 0;
+    bool isTouch{};
+    bool isGameplayStart{};
+    float camPosX{};
+    float enPos{};
     std::vector<EnemyBase*> enemyArr;
 
     // Progress, money and equipment.
-    int curStage = 0;
-    int curLevel = 0;
-    int maxLevel = 0;
-    int headID = 1;
-    int bodyID = 1;
-    int weaponID = 1;
-    std::vector<int> headArr = std::vector<int>(kGridSize, 0);
-    std::vector<int> bodyArr = std::vector<int>(kGridSize, 0);
-    std::vector<int> weaponArr = std::vector<int>(kGridSize, 0);
-    int green = 0;
-    std::vector<int> upgrade = {0, 0, 0, 0, 0, 0, 0, 4, 6, 8};
+    int curStage{};
+    int curLevel{};
+    int maxLevel{};
+    int headID{};
+    int bodyID{};
+    int weaponID{};
+    std::vector<int> headArr;
+    std::vector<int> bodyArr;
+    std::vector<int> weaponArr;
+    int green{};
+    std::vector<int> upgrade;
 
     // Safe, story and home.
-    std::vector<int> pass = std::vector<int>(3, 0);
-    int isCase = 0;
-    int numCase = 0;
-    int isPassword = 0;
-    int isCat = 0;
-    int isPistol = 0;
-    int isFlame = 0;
-    int isMachinegun = 0;
-    int isGrenade = 0;
-    int isFinal = 0;
-    int day = 1;
-    int isCoffeeMachine = 0;
-    bool isCoffee = false;
-    float coffeeCurTime = 0;
-    float coffeeMaxTime = 60;
-    bool isFromBattle = false;
-    int adsCount = 0;
+    std::vector<int> pass;
+    int isCase{};
+    int numCase{};
+    int isPassword{};
+    int isCat{};
+    int isPistol{};
+    int isFlame{};
+    int isMachinegun{};
+    int isGrenade{};
+    int isFinal{};
+    int day{};
+    int isCoffeeMachine{};
+    bool isCoffee{};
+    float coffeeCurTime{};
+    float coffeeMaxTime{};
+    bool isFromBattle{};
+    int adsCount{};
 
     // Economy table.
-    std::vector<int> typeArr = {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2};
+    std::vector<int> typeArr;
 
+    GameManager();
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

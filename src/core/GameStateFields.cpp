@@ -1,186 +1,120 @@
 #include "core/GameStateFields.h"
 
-#include <charconv>
-#include <cmath>
-#include <cstdio>
-#include <variant>
+#include <algorithm>
 
 #include "core/GameManager.h"
 
 namespace GameStateFields {
 namespace {
 
-using Member = std::variant<int GameManager::*, float GameManager::*, bool GameManager::*,
-                            std::string GameManager::*, std::vector<int> GameManager::*>;
-struct Field {
-    const char* name;
-    Member member;
-};
+using G = GameManager;
+using R = ResetBy;
+using Grid = std::vector<int>;
 
+constexpr Range kVolume{0, 1};
+constexpr Range kItemLevel{-1, 20};  // -1 is an empty cell
+
+}  // namespace
+
+// Stored fields in the order of their save steps, then the ones a run keeps to itself. The ranges
+// keep loaded values from indexing past the game's tables.
 const std::vector<Field>& Table() {
-    using G = GameManager;
     static const std::vector<Field> table = {
-        {"sceenName", &G::sceenName}, {"isMusicChenged", &G::isMusicChenged},
-        {"language", &G::language}, {"soundVolume", &G::soundVolume},
-        {"musVolume", &G::musVolume}, {"saveLabel", &G::saveLabel},
-        {"isMobile", &G::isMobile}, {"localstate", &G::localstate},
-        {"isTouch", &G::isTouch}, {"isGameplayStart", &G::isGameplayStart},
-        {"camPosX", &G::camPosX}, {"enPos", &G::enPos},
-        {"curStage", &G::curStage}, {"curLevel", &G::curLevel},
-        {"maxLevel", &G::maxLevel}, {"headID", &G::headID},
-        {"bodyID", &G::bodyID}, {"weaponID", &G::weaponID},
-        {"headArr", &G::headArr}, {"bodyArr", &G::bodyArr},
-        {"weaponArr", &G::weaponArr}, {"green", &G::green},
-        {"upgrade", &G::upgrade}, {"pass", &G::pass},
-        {"isCase", &G::isCase}, {"numCase", &G::numCase},
-        {"isPassword", &G::isPassword}, {"isCat", &G::isCat},
-        {"isPistol", &G::isPistol}, {"isFlame", &G::isFlame},
-        {"isMachinegun", &G::isMachinegun}, {"isGrenade", &G::isGrenade},
-        {"isFinal", &G::isFinal}, {"day", &G::day},
-        {"isCoffeeMachine", &G::isCoffeeMachine}, {"isCoffee", &G::isCoffee},
-        {"coffeeCurTime", &G::coffeeCurTime}, {"coffeeMaxTime", &G::coffeeMaxTime},
-        {"isFromBattle", &G::isFromBattle}, {"adsCount", &G::adsCount},
-        {"typeArr", &G::typeArr},
+        {"saveLabel", &G::saveLabel, std::string(G::kSaveLabel), R::Construction, {}, 1},
+        {"soundVolume", &G::soundVolume, 0.5f, R::NewGame, kVolume, 2, 0.0f},
+        {"musVolume", &G::musVolume, 0.5f, R::NewGame, kVolume, 2, 0.0f},
+        {"curStage", &G::curStage, 0, R::Progress, Range{0, 20}, 3},
+        {"curLevel", &G::curLevel, 0, R::Progress, Range{0, 4}, 3},
+        {"maxLevel", &G::maxLevel, 0, R::Progress, Range{0, 100}, 3},
+        {"headID", &G::headID, 1, R::Progress, Range{1, 21}, 4},
+        {"bodyID", &G::bodyID, 1, R::Progress, Range{1, 21}, 4},
+        {"weaponID", &G::weaponID, 1, R::Progress, Range{1, 21}, 4},
+        {"headArr", &G::headArr, Grid(G::kGridSize, 0), R::Progress, kItemLevel, 5},
+        {"bodyArr", &G::bodyArr, Grid(G::kGridSize, 0), R::Progress, kItemLevel, 6},
+        {"weaponArr", &G::weaponArr, Grid(G::kGridSize, 0), R::Progress, kItemLevel, 7},
+        {"green", &G::green, 0, R::Progress, {}, 8},
+        {"upgrade", &G::upgrade, Grid{0, 0, 0, 0, 0, 0, 0, 4, 6, 8}, R::Progress, Range{0, 20}, 9},
+        {"pass", &G::pass, Grid(3, 0), R::NewGame, Range{0, 9}, 10},
+        {"numCase", &G::numCase, 0, R::Progress, {}, 11},
+        {"isCase", &G::isCase, 0, R::Progress, {}, 11},
+        {"isCat", &G::isCat, 0, R::Progress, {}, 12},
+        {"isPistol", &G::isPistol, 0, R::Progress, {}, 12},
+        {"isFlame", &G::isFlame, 0, R::Progress, {}, 12},
+        {"isMachinegun", &G::isMachinegun, 0, R::Progress, {}, 12},
+        {"isGrenade", &G::isGrenade, 0, R::Progress, {}, 12},
+        {"isCoffeeMachine", &G::isCoffeeMachine, 0, R::NewGame, {}, 13},
+        {"isFinal", &G::isFinal, 0, R::Progress, {}, 13},
+        {"day", &G::day, 1, R::Progress, {}, 13},
+        {"isPassword", &G::isPassword, 0, R::NewGame, {}, 13},
+        {"sceenName", &G::sceenName, std::string(), R::Construction, {}},
+        {"isMusicChenged", &G::isMusicChenged, false, R::Construction, {}},
+        {"language", &G::language, std::string("EN"), R::Construction, {}},
+        {"isMobile", &G::isMobile, false, R::Construction, {}},
+        {"localstate", &G::localstate, std::string(), R::Construction, {}},
+        {"isTouch", &G::isTouch, false, R::Construction, {}},
+        {"isGameplayStart", &G::isGameplayStart, false, R::Construction, {}},
+        {"camPosX", &G::camPosX, 0.0f, R::Construction, {}},
+        {"enPos", &G::enPos, 0.0f, R::Construction, {}},
+        {"isCoffee", &G::isCoffee, false, R::NewGame, {}},
+        {"coffeeCurTime", &G::coffeeCurTime, 0.0f, R::Construction, {}},
+        {"coffeeMaxTime", &G::coffeeMaxTime, 60.0f, R::NewGame, {}},
+        {"isFromBattle", &G::isFromBattle, false, R::NewGame, {}},
+        {"adsCount", &G::adsCount, 0, R::NewGame, {}},
+        {"typeArr", &G::typeArr, Grid{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2},
+         R::Construction, {}},
     };
     return table;
 }
 
-struct Address {
-    const Field* field = nullptr;
-    std::optional<size_t> index;  // an array element
-};
+std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const Field& f : Table()) names.push_back(f.key);
+    return names;
+}
 
-std::optional<Address> Resolve(std::string_view name) {
-    Address address;
-    size_t bracket = name.find('[');
-    if (bracket != std::string_view::npos) {
-        if (name.back() != ']') return std::nullopt;
-        std::string_view digits = name.substr(bracket + 1, name.size() - bracket - 2);
-        size_t index = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (ec != std::errc{} || end != digits.data() + digits.size() || digits.empty())
-            return std::nullopt;
-        address.index = index;
-        name = name.substr(0, bracket);
+void Reset(GameManager& state, ResetBy scope) {
+    for (const Field& f : Table()) {
+        if (f.resetBy < scope) continue;
+        std::visit(
+            [&](auto member) {
+                using T = std::decay_t<decltype(state.*member)>;
+                state.*member = std::get<T>(f.reset);
+            },
+            f.member);
     }
-    for (const Field& f : Table())
-        if (name == f.name) address.field = &f;
-    if (!address.field) return std::nullopt;
-    bool isArray = std::holds_alternative<std::vector<int> GameManager::*>(address.field->member);
-    if (address.index && !isArray) return std::nullopt;
-    return address;
 }
 
-std::string FormatFloat(float v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(v));
-    return buffer;
+namespace {
+
+void Bring(int& value, Range range, const std::string& key, std::vector<std::string>& moved) {
+    int clamped = std::clamp(value, static_cast<int>(range.low), static_cast<int>(range.high));
+    if (clamped != value) moved.push_back(key + "=" + std::to_string(value));
+    value = clamped;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+void Bring(float& value, Range range, const std::string& key, std::vector<std::string>& moved) {
+    if (value >= range.low && value <= range.high) return;
+    moved.push_back(key + "=" + std::to_string(value));
+    value = static_cast<float>(value > range.high ? range.high : range.low);
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
-    float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty() ||
-        !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-std::optional<bool> ParseBool(std::string_view text) {
-    if (text == "true" || text == "1") return true;
-    if (text == "false" || text == "0") return false;
-    return std::nullopt;
-}
-
-std::optional<std::vector<int>> ParseList(std::string_view text) {
-    std::vector<int> values;
-    while (!text.empty()) {
-        size_t comma = text.find(',');
-        auto value = ParseInt(text.substr(0, comma));
-        if (!value) return std::nullopt;
-        values.push_back(*value);
-        text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
-    }
-    return values;
+void Bring(std::vector<int>& values, Range range, const std::string& key,
+           std::vector<std::string>& moved) {
+    for (size_t i = 0; i < values.size(); ++i)
+        Bring(values[i], range, key + std::to_string(i), moved);
 }
 
 }  // namespace
 
-std::optional<std::string> Get(const GameManager& state, std::string_view name) {
-    auto address = Resolve(name);
-    if (!address) return std::nullopt;
-    return std::visit(
-        [&](auto member) -> std::optional<std::string> {
-            const auto& value = state.*member;
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, int>) return std::to_string(value);
-            if constexpr (std::is_same_v<T, float>) return FormatFloat(value);
-            if constexpr (std::is_same_v<T, bool>) return std::string(value ? "true" : "false");
-            if constexpr (std::is_same_v<T, std::string>) return value;
-            if constexpr (std::is_same_v<T, std::vector<int>>) {
-                if (address->index) {
-                    if (*address->index >= value.size()) return std::nullopt;
-                    return std::to_string(value[*address->index]);
-                }
-                std::string list;
-                for (size_t i = 0; i < value.size(); ++i)
-                    list += (i ? "," : "") + std::to_string(value[i]);
-                return list;
-            }
+void BringIntoRange(GameManager& state, const Field& field, std::vector<std::string>& moved) {
+    if (!field.range) return;
+    std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(state.*member)>;
+            if constexpr (!std::is_same_v<T, bool> && !std::is_same_v<T, std::string>)
+                Bring(state.*member, *field.range, field.key, moved);
         },
-        address->field->member);
-}
-
-std::optional<std::string> Set(GameManager& state, std::string_view name, std::string_view text) {
-    auto address = Resolve(name);
-    if (!address) return "no game state field " + std::string(name);
-    std::string bad = "not a valid value for " + std::string(name) + ": " + std::string(text);
-    return std::visit(
-        [&](auto member) -> std::optional<std::string> {
-            auto& value = state.*member;
-            using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, int>) {
-                auto v = ParseInt(text);
-                if (!v) return bad;
-                value = *v;
-            } else if constexpr (std::is_same_v<T, float>) {
-                auto v = ParseFloat(text);
-                if (!v) return bad;
-                value = *v;
-            } else if constexpr (std::is_same_v<T, bool>) {
-                auto v = ParseBool(text);
-                if (!v) return bad;
-                value = *v;
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                value = std::string(text);
-            } else {
-                if (address->index) {
-                    auto v = ParseInt(text);
-                    if (!v || *address->index >= value.size()) return bad;
-                    value[*address->index] = *v;
-                } else {
-                    // Arrays keep their length: the game indexes them by fixed sizes.
-                    auto v = ParseList(text);
-                    if (!v || v->size() != value.size()) return bad;
-                    value = *v;
-                }
-            }
-            return std::nullopt;
-        },
-        address->field->member);
-}
-
-std::vector<std::string> Names() {
-    std::vector<std::string> names;
-    for (const Field& f : Table()) names.push_back(f.name);
-    return names;
+        field.member);
 }
 
 }  // namespace GameStateFields

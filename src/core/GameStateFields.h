@@ -2,17 +2,62 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 class GameManager;
+namespace platform {
+class PrefStore;
+}
 
-// The game state's fields by their names, as text, for the QA driver's get, set and expect.
-// Arrays read as comma-separated lists ("headArr") and element by element ("headArr[3]").
+// The one table of the game state's fields: each field's key, member, reset value, valid range and
+// save step. It drives the reset, the save, the load, the range rule, and the QA driver's get,
+// set and expect. Arrays read as comma-separated lists ("headArr") and element by element
+// ("headArr[3]"); stored arrays take one key per element ("headArr0".."headArr19").
 namespace GameStateFields {
 
-std::optional<std::string> Get(const GameManager& state, std::string_view name);
-// Returns an error message, or nothing when the value was set.
-std::optional<std::string> Set(GameManager& state, std::string_view name, std::string_view value);
+using Member = std::variant<int GameManager::*, float GameManager::*, bool GameManager::*,
+                            std::string GameManager::*, std::vector<int> GameManager::*>;
+using Value = std::variant<int, float, bool, std::string, std::vector<int>>;
+
+// Which reset gives a field its reset value: every reset, a new game's (and the first), or only
+// the record's construction.
+enum class ResetBy { Construction, NewGame, Progress };
+
+// Values outside are brought to the nearer end; a float that is not a number goes to the low end.
+struct Range {
+    double low;
+    double high;
+};
+
+struct Field {
+    const char* key;
+    Member member;
+    Value reset;
+    ResetBy resetBy;
+    std::optional<Range> range;
+    int saveStep = 0;  // 1..kSaveSteps, each written at the end of its own frame; 0 is not stored
+    std::optional<Value> ifMissing;  // what a load reads for a missing entry, when not the reset
+};
+
+inline constexpr int kSaveSteps = 13;
+
+const std::vector<Field>& Table();
 std::vector<std::string> Names();
+
+// Gives every field reset by `scope` or by a wider reset its reset value.
+void Reset(GameManager& state, ResetBy scope);
+// Brings the field into its range; notes "key=old value" for every value it moved.
+void BringIntoRange(GameManager& state, const Field& field, std::vector<std::string>& moved);
+
+void SaveStep(const GameManager& state, platform::PrefStore& store, int step);
+// A missing entry reads as the field's `ifMissing` or its reset value; a missing array element
+// reads 0.
+void LoadStep(GameManager& state, const platform::PrefStore& store, int step);
+
+std::optional<std::string> Get(const GameManager& state, std::string_view name);
+// Returns an error message, or nothing when the value was set. A value outside the field's range
+// is brought into it by the rule of the load, with a log line.
+std::optional<std::string> Set(GameManager& state, std::string_view name, std::string_view value);
 
 }  // namespace GameStateFields

@@ -1,0 +1,57 @@
+#include <string>
+
+#include "core/GameManager.h"
+#include "core/GameStateFields.h"
+#include "platform/PrefStore.h"
+
+namespace GameStateFields {
+namespace {
+
+void Write(platform::PrefStore& store, const std::string& key, int value) { store.SetInt(key, value); }
+void Write(platform::PrefStore& store, const std::string& key, bool value) { store.SetInt(key, value); }
+void Write(platform::PrefStore& store, const std::string& key, float value) {
+    store.SetFloat(key, value);
+}
+void Write(platform::PrefStore& store, const std::string& key, const std::string& value) {
+    store.SetString(key, value);
+}
+void Write(platform::PrefStore& store, const std::string& key, const std::vector<int>& values) {
+    for (size_t i = 0; i < values.size(); ++i) store.SetInt(key + std::to_string(i), values[i]);
+}
+
+void Read(const platform::PrefStore& store, const std::string& key, int& value, const Value& reset) {
+    value = store.GetInt(key, std::get<int>(reset));
+}
+void Read(const platform::PrefStore& store, const std::string& key, bool& value, const Value& reset) {
+    value = store.GetInt(key, std::get<bool>(reset)) != 0;
+}
+void Read(const platform::PrefStore& store, const std::string& key, float& value,
+          const Value& reset) {
+    value = store.GetFloat(key, std::get<float>(reset));
+}
+void Read(const platform::PrefStore& store, const std::string& key, std::string& value,
+          const Value& reset) {
+    value = store.GetString(key, std::get<std::string>(reset));
+}
+// Arrays are filled in place and keep their length: the game indexes them by fixed sizes.
+void Read(const platform::PrefStore& store, const std::string& key, std::vector<int>& values,
+          const Value&) {
+    for (size_t i = 0; i < values.size(); ++i) values[i] = store.GetInt(key + std::to_string(i), 0);
+}
+
+}  // namespace
+
+void SaveStep(const GameManager& state, platform::PrefStore& store, int step) {
+    for (const Field& f : Table())
+        if (f.saveStep == step)
+            std::visit([&](auto member) { Write(store, f.key, state.*member); }, f.member);
+}
+
+void LoadStep(GameManager& state, const platform::PrefStore& store, int step) {
+    for (const Field& f : Table())
+        if (f.saveStep == step)
+            std::visit([&](auto member) { Read(store, f.key, state.*member, f.ifMissing.value_or(f.reset)); },
+                       f.member);
+}
+
+}  // namespace GameStateFields

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/GameStateFields.h"
+#include "platform/Log.h"
+#include "support/GameHarness.h"
+
+using namespace testing_support;
+using platform::Log;
+
+// A value set through the QA driver obeys the same range as a loaded one, with a log line.
+TEST(GameStateFields, SetBringsOutOfRangeValuesIntoRangeByTheLoadsRule) {
+    struct Case {
+        const char* field;
+        const char* value;
+        const char* after;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"curStage", "40", "20", true},       {"curStage", "-3", "0", true},
+        {"curStage", "7", "7", false},        {"headArr[3]", "-5", "-1", true},
+        {"headArr", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,20",
+         true},
+        {"pass[2]", "12", "9", true},         {"musVolume", "3", "1", true},
+        {"soundVolume", "0.25", "0.25", false}, {"maxLevel", "101", "100", true},
+        {"day", "-4", "-4", false},
+    };
+    QuietLog quiet;
+    LoneRecord world;
+    for (const Case& c : cases) {
+        Log::Clear();
+        EXPECT_EQ(GameStateFields::Set(*world.gm, c.field, c.value), std::nullopt) << c.field;
+        EXPECT_EQ(GameStateFields::Get(*world.gm, c.field), c.after) << c.field << " " << c.value;
+        EXPECT_EQ(Log::Lines().size(), c.logged ? 1u : 0u) << c.field << " " << c.value;
+    }
+}
+
+// The reset values of the table are the ones a new record starts from, and each reset gives back
+// only its own fields.
+TEST(GameStateFields, ResetsGiveBackTheirOwnFields) {
+    LoneRecord world;
+    GameManager& gm = *world.gm;
+    gm.curStage = 5;
+    gm.pass = {1, 2, 3};
+    gm.language = "XX";
+    gm.Reset_vars();
+    EXPECT_EQ(gm.curStage, 0);
+    EXPECT_EQ(gm.pass, (std::vector<int>{1, 2, 3}));
+    gm.Init_vars();
+    EXPECT_EQ(gm.pass, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(gm.language, "XX");
+    EXPECT_EQ(GameManager().language, "EN");
+    EXPECT_EQ(GameManager().upgrade, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 4, 6, 8}));
+}
