@@ -27,8 +27,10 @@ void Screenshot::Render(platform::Engine& engine) {
     if (!saved_ && engine.time.time + 1e-6 >= at_) Take(engine);
 }
 
+// Drawn three times over, so the shot comes from the copies a running window draws from (the
+// renderer makes them on a sprite's second draw).
 void Screenshot::Take(platform::Engine& engine) {
-    offscreen_.Render(engine);
+    for (int i = 0; i < 3; ++i) offscreen_.Render(engine);
     saved_ = offscreen_.Save(path_);
     if (*saved_)
         std::cout << "screenshot: " << path_ << " at " << engine.time.time << " s\n";

@@ -18,6 +18,13 @@ struct SdlSprites::Quad {
     SDL_Color tint;
 };
 
+// Sprite-frame ranges [s0,s1] x [t0,t1], read from the texture at texStart (u, v up).
+struct SdlSprites::Piece {
+    float s0, s1, t0, t1;
+    Vec2 texStart;
+    bool Empty() const { return s1 <= s0 || t1 <= t0; }
+};
+
 namespace {
 
 float Wrap(float v) {
@@ -34,13 +41,26 @@ void Tint(SDL_Texture* texture, SDL_Color c) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+bool Plain(SDL_Color c) {
+    return c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+}
+
+SDL_RendererFlip FlipOf(bool x, bool y) {
+    return static_cast<SDL_RendererFlip>((x ? SDL_FLIP_HORIZONTAL : 0) |
+                                         (y ? SDL_FLIP_VERTICAL : 0));
+}
+
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
 }  // namespace
 
 SdlSprites::SdlSprites(SDL_Renderer* renderer, SdlTextures& textures)
     : renderer_(renderer),
       textures_(textures),
       software_(IsSoftware(renderer)),
-      turned_(renderer) {}
+      copies_(renderer) {}
 
 void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen) {
     SDL_Texture* texture = textures_.Of(r.sprite);
@@ -71,49 +91,82 @@ void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen
     // s runs left to right and t bottom to top in the sprite's own frame; the texture is read at
     // (s + offset) wrapped, so an offset splits the quad where the texture wraps.
     float fx = Wrap(r.textureOffset.x), fy = Wrap(r.textureOffset.y);
-    DrawPiece(q, 0, 1 - fx, 0, 1 - fy, {fx, fy});
-    if (fx > 0) DrawPiece(q, 1 - fx, 1, 0, 1 - fy, {0, fy});
-    if (fy > 0) DrawPiece(q, 0, 1 - fx, 1 - fy, 1, {fx, 0});
-    if (fx > 0 && fy > 0) DrawPiece(q, 1 - fx, 1, 1 - fy, 1, {0, 0});
+    const Piece pieces[4] = {{0, 1 - fx, 0, 1 - fy, {fx, fy}},
+                             {1 - fx, 1, 0, 1 - fy, {0, fy}},
+                             {0, 1 - fx, 1 - fy, 1, {fx, 0}},
+                             {1 - fx, 1, 1 - fy, 1, {0, 0}}};
+    if (software_ && q.angle == 0 && DrawFromCopy(q, pieces)) return;
+    for (const Piece& p : pieces)
+        if (!p.Empty()) DrawPiece(q, p);
 }
 
-// One piece: sprite-frame ranges [s0,s1] x [t0,t1], read from the texture at texStart (u, v up).
-void SdlSprites::DrawPiece(const Quad& q, float s0, float s1, float t0, float t1, Vec2 texStart) {
-    float pw = s1 - s0, ph = t1 - t0;
-    if (pw <= 0 || ph <= 0) return;
-    SDL_Rect src{static_cast<int>(std::lround(texStart.x * q.texW)),
-                 static_cast<int>(std::lround((1 - texStart.y - ph) * q.texH)),
-                 std::max(1, static_cast<int>(std::lround(pw * q.texW))),
-                 std::max(1, static_cast<int>(std::lround(ph * q.texH)))};
-    float u0 = q.flipX ? 1 - s1 : s0;  // where the piece lands, from the quad's left
-    float d0 = q.flipY ? t0 : 1 - t1;  // and from its top
+void SdlSprites::DrawPiece(const Quad& q, const Piece& p) {
+    float pw = p.s1 - p.s0, ph = p.t1 - p.t0;
+    SDL_Rect src{Round(p.texStart.x * q.texW), Round((1 - p.texStart.y - ph) * q.texH),
+                 std::max(1, Round(pw * q.texW)), std::max(1, Round(ph * q.texH))};
+    float u0 = q.flipX ? 1 - p.s1 : p.s0;  // where the piece lands, from the quad's left
+    float d0 = q.flipY ? p.t0 : 1 - p.t1;  // and from its top
     SDL_FRect dst{q.left + u0 * q.width, q.top + d0 * q.height, pw * q.width, ph * q.height};
-    bool plain = q.tint.r == 255 && q.tint.g == 255 && q.tint.b == 255 && q.tint.a == 255;
-    if (q.angle == 0 && !q.flipX && !q.flipY && (plain || !software_)) {
-        Tint(q.texture, q.tint);
-        SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
-    } else {
+    if (software_ && q.angle != 0)
         DrawTurned(q, src, dst);
+    else
+        DrawDirect(q, src, dst);
+}
+
+void SdlSprites::DrawDirect(const Quad& q, const SDL_Rect& src, const SDL_FRect& dst) {
+    Tint(q.texture, q.tint);
+    if (q.angle == 0 && !q.flipX && !q.flipY) {
+        SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
+        return;
     }
+    SDL_FPoint centre{q.pivot.x - dst.x, q.pivot.y - dst.y};
+    SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, q.angle, &centre,
+                      FlipOf(q.flipX, q.flipY));
 }
 
 void SdlSprites::DrawTurned(const Quad& q, const SDL_Rect& src, const SDL_FRect& dst) {
     SDL_FPoint centre{q.pivot.x - dst.x, q.pivot.y - dst.y};
-    int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-    auto mirror = static_cast<SDL_RendererFlip>(flip);
-    if (!software_) {
-        Tint(q.texture, q.tint);
-        SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, q.angle, &centre, mirror);
-        return;
+    int degrees = Round(static_cast<float>(q.angle)) % 360;
+    const SdlCopyCache::Copy* copy =
+        copies_.Get(q.sprite, q.texture, src, {Round(dst.w), Round(dst.h)}, centre,
+                    degrees < 0 ? degrees + 360 : degrees, FlipOf(q.flipX, q.flipY), q.tint);
+    if (!copy) return DrawDirect(q, src, dst);
+    SDL_Rect at{Round(q.pivot.x - copy->pivot.x), Round(q.pivot.y - copy->pivot.y), copy->width,
+                copy->height};
+    SDL_RenderCopy(renderer_, copy->texture, nullptr, &at);
+}
+
+// An unturned sprite comes from one copy of its whole picture at the drawn size, already
+// mirrored and tinted; a scrolled texture is cut from that copy in the same pieces. False when
+// there is no copy yet.
+bool SdlSprites::DrawFromCopy(const Quad& q, const Piece (&pieces)[4]) {
+    SDL_Point size{Round(q.width), Round(q.height)};
+    if (size.x <= 0 || size.y <= 0) return true;
+    const SdlCopyCache::Copy* copy;
+    SDL_Texture* texture;
+    if (size.x == q.texW && size.y == q.texH && !q.flipX && !q.flipY && Plain(q.tint)) {
+        texture = q.texture;
+        Tint(texture, q.tint);
+    } else if ((copy = copies_.Get(q.sprite, q.texture, {0, 0, q.texW, q.texH}, size, {0, 0}, 0,
+                                   FlipOf(q.flipX, q.flipY), q.tint))) {
+        texture = copy->texture;
+    } else {
+        return false;
     }
-    int degrees = static_cast<int>(std::lround(q.angle)) % 360;
-    SDL_Point size{static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-    const SdlTurnedCache::Turned* copy =
-        turned_.Get(q.sprite, q.texture, src, size, centre, degrees < 0 ? degrees + 360 : degrees,
-                    mirror, q.tint);
-    if (!copy) return;
-    SDL_FRect at{q.pivot.x - copy->pivot.x, q.pivot.y - copy->pivot.y, copy->width, copy->height};
-    SDL_RenderCopyF(renderer_, copy->texture, nullptr, &at);
+    const int left = Round(q.left), top = Round(q.top);
+    for (const Piece& p : pieces) {
+        if (p.Empty()) continue;
+        float pw = p.s1 - p.s0, ph = p.t1 - p.t0;
+        float fromX = q.flipX ? 1 - p.texStart.x - pw : p.texStart.x;  // in the mirrored copy
+        float fromY = q.flipY ? p.texStart.y : 1 - p.texStart.y - ph;
+        int x0 = Round(fromX * size.x), y0 = Round(fromY * size.y);
+        SDL_Rect src{x0, y0, Round((fromX + pw) * size.x) - x0, Round((fromY + ph) * size.y) - y0};
+        if (src.w <= 0 || src.h <= 0) continue;
+        float u0 = q.flipX ? 1 - p.s1 : p.s0, d0 = q.flipY ? p.t0 : 1 - p.t1;
+        SDL_Rect dst{left + Round(u0 * size.x), top + Round(d0 * size.y), src.w, src.h};
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+    }
+    return true;
 }
 
 }  // namespace platform::sdl

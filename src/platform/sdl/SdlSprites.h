@@ -3,14 +3,15 @@
 
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/sdl/SdlCopyCache.h"
 #include "platform/sdl/SdlTextures.h"
-#include "platform/sdl/SdlTurnedCache.h"
 
 namespace platform::sdl {
 
 // Draws world sprites through a camera: pivot, rotation, scale, flips, tint and a wrapping
-// texture offset (drawn as up to four pieces of the quad). On a software renderer turned,
-// mirrored and tinted pieces come from a cache of ready-made copies.
+// texture offset (drawn as up to four pieces of the quad). On a software renderer the sprite
+// comes from a cache of copies made at the size, turn, mirror and tint it is drawn with, so a
+// frame blends pictures at 1:1 instead of scaling them again.
 class SdlSprites {
 public:
     SdlSprites(SDL_Renderer* renderer, SdlTextures& textures);
@@ -18,12 +19,15 @@ public:
 
 private:
     struct Quad;
-    void DrawPiece(const Quad& quad, float s0, float s1, float t0, float t1, Vec2 texStart);
+    struct Piece;
+    void DrawPiece(const Quad& quad, const Piece& piece);
     void DrawTurned(const Quad& quad, const SDL_Rect& src, const SDL_FRect& dst);
+    void DrawDirect(const Quad& quad, const SDL_Rect& src, const SDL_FRect& dst);
+    bool DrawFromCopy(const Quad& quad, const Piece (&pieces)[4]);
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
     bool software_;
-    SdlTurnedCache turned_;
+    SdlCopyCache copies_;
 };
 
 }  // namespace platform::sdl

@@ -31,6 +31,14 @@ inline std::string Show(Rgb c) {
     return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
+// The mean difference of two pictures of one size, per channel, 0-255.
+inline double MeanDifference(const platform::sdl::RgbaImage& a, const platform::sdl::RgbaImage& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 255;
+    double sum = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+    return sum / static_cast<double>(a.pixels.size());
+}
+
 // A sprite loaded through the real loader from a PNG written for the test: `columns` colours
 // side by side, each `cell` pixels square.
 inline std::unique_ptr<platform::Sprite> StripeSprite(const std::vector<Rgb>& columns,

@@ -164,6 +164,13 @@ TEST(SdlRenderer, SpritesTurnFlipScaleAndScrollTheirTexture) {
          },
          {1, 0},
          {-1, 0}},
+        {"flipped and scrolled half",
+         [](SpriteRenderer& r) {
+             r.flipX = true;
+             r.textureOffset = {0.5f, 0};
+         },
+         {-1, 0},
+         {1, 0}},
         {"scrolled a quarter, wrapping both ways",
          [](SpriteRenderer& r) {
              r.textureOffset = {2.25f, 0.3f};
@@ -182,9 +189,19 @@ TEST(SdlRenderer, SpritesTurnFlipScaleAndScrollTheirTexture) {
         SCOPED_TRACE(c.what);
         World w;
         c.set(*w.renderer);
-        sdl::RgbaImage shot = Render(w.e, 1600, 900);
-        EXPECT_TRUE(Near(w.At(shot, c.left), kRed, 30)) << Show(w.At(shot, c.left));
-        EXPECT_TRUE(Near(w.At(shot, c.right), kBlue, 30)) << Show(w.At(shot, c.right));
+        // The first frame draws directly, the second makes the copy, the third draws from it:
+        // both ways must show the same picture.
+        sdl::SdlOffscreen screen(1600, 900);
+        std::vector<sdl::RgbaImage> shots;
+        for (int frame = 0; frame < 3; ++frame) {
+            screen.Render(w.e);
+            shots.push_back(screen.Pixels());
+        }
+        for (const sdl::RgbaImage* shot : {&shots.front(), &shots.back()}) {
+            EXPECT_TRUE(Near(w.At(*shot, c.left), kRed, 30)) << Show(w.At(*shot, c.left));
+            EXPECT_TRUE(Near(w.At(*shot, c.right), kBlue, 30)) << Show(w.At(*shot, c.right));
+        }
+        EXPECT_LT(MeanDifference(shots.front(), shots.back()), 1.0);
     }
 }
 

@@ -1,0 +1,123 @@
+#include "platform/sdl/SdlCopyCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::sdl {
+namespace {
+
+size_t BytesOf(const SdlCopyCache::Copy& c) {
+    return static_cast<size_t>(c.width) * static_cast<size_t>(c.height) * 4;
+}
+
+// Pivots are kept to a quarter pixel, which is finer than the turn is drawn.
+int Quarter(float v) {
+    return static_cast<int>(std::lround(v * 4));
+}
+
+Uint8 Step(Uint8 v) {
+    return v >= 248 ? 255 : v & 0xF8;
+}
+
+}  // namespace
+
+size_t SdlCopyCache::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<const void*>{}(k.owner);
+    for (int v : k.values) h = h * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(v));
+    return h;
+}
+
+SdlCopyCache::~SdlCopyCache() {
+    for (auto& [key, copy] : lru_)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
+}
+
+const SdlCopyCache::Copy* SdlCopyCache::Get(const void* owner, SDL_Texture* texture,
+                                            const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
+                                            int degrees, SDL_RendererFlip flip, SDL_Color tint) {
+    tint = {Step(tint.r), Step(tint.g), Step(tint.b), Step(tint.a)};
+    Key key{owner,
+            {src.x, src.y, src.w, src.h, size.x, size.y, Quarter(pivot.x), Quarter(pivot.y),
+             degrees, static_cast<int>(flip),
+             static_cast<int>(Uint32{tint.r} << 24 | Uint32{tint.g} << 16 | Uint32{tint.b} << 8 |
+                              tint.a)}};
+    auto it = index_.find(key);
+    if (it == index_.end()) {
+        lru_.emplace_front(key, Copy{});
+        index_.emplace(key, lru_.begin());
+        Trim();
+        return nullptr;
+    }
+    lru_.splice(lru_.begin(), lru_, it->second);
+    Copy& copy = it->second->second;
+    if (!copy.texture) {
+        copy = Build(texture, src, size, pivot, degrees, flip, tint);
+        if (!copy.texture) return nullptr;
+        bytes_ += BytesOf(copy);
+        Trim();
+    }
+    return &copy;
+}
+
+// Draws the piece scaled, turned and tinted into a clear texture just big enough to hold it.
+SdlCopyCache::Copy SdlCopyCache::Build(SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
+                                       SDL_FPoint pivot, int degrees, SDL_RendererFlip flip,
+                                       SDL_Color tint) {
+    float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
+    int w = size.x, h = size.y;
+    SDL_FPoint at = pivot;  // the pivot inside the copy
+    if (degrees != 0) {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        for (SDL_FPoint corner : {SDL_FPoint{0, 0},
+                                  {float(size.x), 0},
+                                  {0, float(size.y)},
+                                  {float(size.x), float(size.y)}}) {
+            float dx = corner.x - pivot.x, dy = corner.y - pivot.y;
+            float x = dx * c - dy * s, y = dx * s + dy * c;  // about the pivot, clockwise on screen
+            minX = std::min(minX, x), maxX = std::max(maxX, x);
+            minY = std::min(minY, y), maxY = std::max(maxY, y);
+        }
+        w = static_cast<int>(std::ceil(maxX - std::floor(minX))) + 1;
+        h = static_cast<int>(std::ceil(maxY - std::floor(minY))) + 1;
+        at = {-std::floor(minX), -std::floor(minY)};
+    }
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return {};
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    Uint8 r, g, b, alpha;
+    SDL_BlendMode blend;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_FRect dst{at.x - pivot.x, at.y - pivot.y, float(size.x), float(size.y)};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, &pivot, flip);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetRenderTarget(renderer_, target);
+    return {copy, w, h, at};
+}
+
+// The copy just made stays, even if it alone is over the budget.
+void SdlCopyCache::Trim() {
+    while (lru_.size() > 1 && (bytes_ > maxBytes_ || lru_.size() > kMaxEntries)) {
+        Entry& old = lru_.back();
+        if (old.second.texture) {
+            bytes_ -= BytesOf(old.second);
+            SDL_DestroyTexture(old.second.texture);
+        }
+        index_.erase(old.first);
+        lru_.pop_back();
+    }
+}
+
+}  // namespace platform::sdl

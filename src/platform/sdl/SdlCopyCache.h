@@ -1,0 +1,60 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstddef>
+#include <list>
+#include <unordered_map>
+
+namespace platform::sdl {
+
+// A software renderer scales, turns and tints a sprite anew on every draw, and most of the
+// game's art is drawn at about half its size. This keeps copies made at the size they are drawn,
+// by picture piece, size, whole degrees, flips and tint (in steps of 8 of 255), so a part costs a
+// plain blend at 1:1. A copy is made the second time it is asked for, so sizes that pass by once
+// (a zoom, a spin) are drawn directly and make nothing; the least recently drawn go past a byte
+// budget.
+class SdlCopyCache {
+public:
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        SDL_FPoint pivot{};  // where the turning point lands in the copy
+    };
+
+    static constexpr size_t kMaxEntries = 4096;
+
+    explicit SdlCopyCache(SDL_Renderer* renderer, size_t maxBytes = 48u << 20)
+        : renderer_(renderer), maxBytes_(maxBytes) {}
+    ~SdlCopyCache();
+    SdlCopyCache(const SdlCopyCache&) = delete;
+    SdlCopyCache& operator=(const SdlCopyCache&) = delete;
+
+    // `owner` names the picture for as long as the cache lives (its sprite); `size` is the
+    // piece's unturned size on screen, `pivot` its turning point inside it. Null the first time,
+    // or when the copy cannot be made: the caller draws directly then.
+    const Copy* Get(const void* owner, SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
+                    SDL_FPoint pivot, int degrees, SDL_RendererFlip flip, SDL_Color tint);
+    size_t Bytes() const { return bytes_; }
+    size_t Count() const { return lru_.size(); }
+
+private:
+    struct Key {
+        const void* owner;
+        int values[11];
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    using Entry = std::pair<Key, Copy>;
+    Copy Build(SDL_Texture* texture, const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
+               int degrees, SDL_RendererFlip flip, SDL_Color tint);
+    void Trim();
+    SDL_Renderer* renderer_;
+    size_t maxBytes_;
+    size_t bytes_ = 0;
+    std::list<Entry> lru_;  // most recent first; entries without a texture were asked for once
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+};
+
+}  // namespace platform::sdl
