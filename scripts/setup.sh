@@ -6,6 +6,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core librsvg2-bin
+  xvfb
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -84,6 +84,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
+        } else if (arg == "--frame-stats") {
+            line.frameStats = true;
         } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
@@ -111,7 +113,7 @@ std::string CommandLine::Usage() {
            "               [--frames N] [--screenshot FILE [--at SECONDS]]\n"
            "               [--stats-host URL] [--privacy-url URL] [--ad-key KEY]\n"
            "               [--ad-mode ready|never|closed-early] [--language CODE]\n"
-           "               [--help] [--version]\n"
+           "               [--frame-stats] [--help] [--version]\n"
            "\n"
            "  --headless       run without a window, as fast as possible, 1/60 s per frame\n"
            "  --seed N         seed of the game's random draws, for a repeatable run\n"
@@ -124,5 +126,7 @@ std::string CommandLine::Usage() {
            "  --privacy-url    privacy-policy page opened from the credits\n"
            "  --ad-key KEY     advertising application key\n"
            "  --ad-mode MODE   behaviour of the local advert provider\n"
-           "  --language CODE  device language to report (e.g. ru, en)\n";
+           "  --language CODE  device language to report (e.g. ru, en)\n"
+           "  --frame-stats    at the window's close, print its frame work and period\n"
+           "                   (p50, p99, max)\n";
 }

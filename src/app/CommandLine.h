@@ -9,6 +9,7 @@ struct CommandLine {
     bool headless = false;
     bool help = false;
     bool version = false;
+    bool frameStats = false;    // --frame-stats: the window prints its frame times at the end
     uint32_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;        // empty: the user's data directory

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "platform/AudioSystem.h"
@@ -89,12 +90,17 @@ WindowFrontEnd::~WindowFrontEnd() {
 
 int WindowFrontEnd::Run(const CommandLine& line) {
     if (!frames_) return 1;
+    if (line.frameStats) stats_.emplace();
     for (long frame = 0; PumpEvents() && (!line.frames || frame < *line.frames); ++frame) {
+        double start = Now();
+        if (stats_) stats_->FrameStarted(start);
         session_.GetEngine().input->screenSize = frames_->ScreenSize();
-        session_.Step(clock_.Tick(Now()));
+        session_.Step(clock_.Tick(start));
         SDL_RenderPresent(renderer_);
+        if (stats_) stats_->FramePresented(Now());
         Pace();
     }
+    if (stats_) std::cout << "frame stats: " << stats_->Summary() << "\n";
     return 0;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
+#include "app/FrameStats.h"
 #include "app/GameSession.h"
 
 struct SDL_Window;
@@ -45,6 +47,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<platform::sdl::SdlRenderer> frames_;
     FrameClock clock_;
+    std::optional<FrameStats> stats_;
     long long finger_ = -1;  // the touch that drives the pointer
     bool open_ = true;
 };
