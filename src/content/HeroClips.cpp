@@ -1,6 +1,8 @@
 #include "content/HeroClips.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "content/HeroRig.h"
@@ -11,6 +13,7 @@ using platform::AnimationTrack;
 using platform::AnimatorController;
 using platform::Keyframe;
 using platform::TrackProperty;
+using platform::Vec2;
 using platform::Vec3;
 
 namespace content {
@@ -60,13 +63,66 @@ AnimationTrack Move(const char* path, const Moves& keys) {
 
 Vec3 Off(const rig::Part& part, float dx, float dy) { return part.rest + Vec3{dx, dy, 0}; }
 
+const AnimationTrack* Find(const std::vector<AnimationTrack>& tracks, const char* path,
+                          TrackProperty property) {
+    for (const AnimationTrack& t : tracks)
+        if (t.path == path && t.property == property) return &t;
+    return nullptr;
+}
+
+Vec2 Turned(Vec2 v, float degrees) {
+    float r = degrees * std::numbers::pi_v<float> / 180;
+    return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
+}
+
+// The times of both tracks' keys and the halves between them.
+std::vector<float> KeyTimes(const AnimationTrack* a, const AnimationTrack* b) {
+    std::vector<float> times;
+    for (const AnimationTrack* t : {a, b})
+        if (t)
+            for (const Keyframe& k : t->keys) times.push_back(k.time);
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    for (size_t i = times.size(); i-- > 1;)
+        times.insert(times.begin() + i, (times[i - 1] + times[i]) / 2);
+    return times;
+}
+
+// The near sleeve follows the fist: it turns about the shoulder and stretches so that its elbow
+// end keeps the place beside the forearm's back end it has at rest, and the fist never flies free.
+std::vector<AnimationTrack> NearSleeve(const AnimationTrack* fist, const AnimationTrack* fistTurn) {
+    const Vec2 shoulder = rig::kShoulderR.rest.xy() - rig::kElbow;
+    const Vec2 elbowRest = rig::kShoulderR.rest.xy() + rig::kElbow;
+    const Vec2 seam = elbowRest - (rig::kWeapon.rest.xy() + rig::kForearmBack);
+    const float upper = std::hypot(elbowRest.x - shoulder.x, elbowRest.y - shoulder.y);
+    AnimationTrack move{rig::kShoulderR.name, TrackProperty::Position, {}};
+    AnimationTrack turn{rig::kShoulderR.name, TrackProperty::Rotation, {}};
+    AnimationTrack stretch{rig::kShoulderR.name, TrackProperty::Scale, {}};
+    for (float t : KeyTimes(fist, fistTurn)) {
+        Vec2 at = fist ? fist->Sample(t).value.xy() : rig::kWeapon.rest.xy();
+        float degrees = fistTurn ? fistTurn->Sample(t).value.x : 0;
+        Vec2 d = at + Turned(rig::kForearmBack, degrees) + seam - shoulder;
+        float length = std::hypot(d.x, d.y);
+        move.keys.push_back({t, shoulder + d * 0.5f, nullptr});
+        turn.keys.push_back({t, {std::atan2(d.x, -d.y) * 180 / std::numbers::pi_v<float>, 0, 0}, nullptr});
+        stretch.keys.push_back({t, {1, length / upper, 1}, nullptr});
+    }
+    return {move, turn, stretch};
+}
+
 // Every clip poses every moving part: what a clip does not move stands at rest, so nothing stays
 // half way when a clip is cut short or the legs player stops mid-stride.
 std::vector<AnimationTrack> Posed(std::vector<AnimationTrack> own) {
+    const AnimationTrack* fist = Find(own, rig::kWeapon.name, TrackProperty::Position);
+    const AnimationTrack* fistTurn = Find(own, rig::kWeapon.name, TrackProperty::Rotation);
+    if (fist || fistTurn)
+        for (AnimationTrack& sleeve : NearSleeve(fist, fistTurn)) own.push_back(std::move(sleeve));
     const AnimationTrack rest[] = {
         Move(rig::kWeapon.name, {{0, rig::kWeapon.rest}}),
         Turn(rig::kWeapon.name, {{0, 0}}),
+        Move(rig::kShoulderR.name, {{0, rig::kShoulderR.rest}}),
         Turn(rig::kShoulderR.name, {{0, 0}}),
+        {rig::kShoulderR.name, TrackProperty::Scale, {{0, {1, 1, 1}, nullptr}}},
         Turn(rig::kBody.name, {{0, 0}}),
         Move(rig::kHead.name, {{0, rig::kHead.rest}}),
         Move(rig::kPistol.name, {{0, rig::kPistol.rest}}),
@@ -126,7 +182,6 @@ AnimationState Jab() {
                                             {t, Off(rig::kWeapon, 0.55f, 0.1f)},
                                             {t + 0.1f, Off(rig::kWeapon, 0.4f, 0.07f)},
                                             {kPunch, rig::kWeapon.rest}}),
-                   Turn(rig::kShoulderR.name, {{0, 0}, {t, -10}, {kPunch, 0}}),
                    Turn(rig::kBody.name, {{0, 0}, {t, -6}, {kPunch, 0}}),
                    Move(rig::kHead.name, {{0, rig::kHead.rest},
                                           {t, Off(rig::kHead, 0.07f, -0.02f)},

@@ -18,6 +18,10 @@ inline constexpr Part kBody{"Body", {0, 1.1f}, {0.8f, 0.85f}, 30};
 inline constexpr Part kHead{"Head", {0.05f, 1.75f}, {0.6f, 0.6f}, 40};
 inline constexpr Part kShoulderR{"ShoulderR", {0.2f, 1.35f}, {0.35f, 0.45f}, 50};
 inline constexpr Part kWeapon{"Weapon", {0.5f, 1.05f}, {0.5f, 0.5f}, 60};
+// Where the near arm's two pictures meet, from each part's centre: the sleeve's elbow end and the
+// forearm's back end. Clips keep them together so the fist never leaves the arm.
+inline constexpr platform::Vec2 kElbow{0, -0.2f};
+inline constexpr platform::Vec2 kForearmBack{-0.23f, 0};
 
 // The legs player's object sits at the hips; each leg turns about its hip, its shin hangs below.
 inline constexpr const char* kLegs = "Legs";
