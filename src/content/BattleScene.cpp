@@ -42,6 +42,12 @@ const std::vector<Color> kSkies = {{0.55f, 0.72f, 0.88f, 1},
                                    {0.16f, 0.22f, 0.20f, 1},
                                    {0.25f, 0.16f, 0.30f, 1}};
 
+// The street's and the docks' skies stand behind their backdrops; the street's sun sits between
+// the progress bar and the speed button, the docks' sets behind the water on the left.
+const std::vector<std::string> kSkyArt = {"Battle/Sky_0", "Battle/Sky_1", "", ""};
+const std::vector<std::string> kSuns = {"Battle/Sun_0", "Battle/Sun_1", "", ""};
+const std::vector<platform::Vec3> kSunPlaces = {{5.9f, 3.85f, 0}, {-6, -0.85f, 0}, {}, {}};
+
 CameraController* BuildCamera(Engine& e) {
     GameObject* go = e.CreateObject("MainCamera");
     go->tag = "MainCamera";
@@ -51,6 +57,17 @@ CameraController* BuildCamera(Engine& e) {
     controller->cam = camera;
     go->AddComponent<Zoom>();
     return controller;
+}
+
+// Behind the backdrop on its layer: the sky, then the sun.
+constexpr int kSkyOrder = -2;
+constexpr int kSunOrder = -1;
+
+platform::SpriteRenderer* SkyPart(Engine& e, GameObject* backdrop, const char* name, int order) {
+    auto* part = e.CreateObject(name, backdrop)->AddComponent<platform::SpriteRenderer>();
+    part->sortingLayerName = "Background";
+    part->sortingOrder = order;
+    return part;
 }
 
 // The sky plane rides with the camera and scrolls slower than the ground.
@@ -68,6 +85,12 @@ BackGround* BuildBackdrop(Engine& e, CameraController& camera) {
     background->back = renderer;
     background->materialArr = kBackdrops;
     background->cororArr = kSkies;
+    background->sky = SkyPart(e, go, "Sky", kSkyOrder);
+    background->sky->drawSize = renderer->drawSize;
+    background->sun = SkyPart(e, go, "Sun", kSunOrder);
+    background->skyArr = kSkyArt;
+    background->sunArr = kSuns;
+    background->sunPosArr = kSunPlaces;
     return background;
 }
 
