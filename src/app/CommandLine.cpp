@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "app/AdMode.h"
+
 namespace {
 
 template <class T>
@@ -61,7 +63,7 @@ const std::map<std::string, Setter>& ValueFlags() {
          }},
         {"--ad-mode", [](CommandLine& c, const std::string& v) {
              c.adMode = v;
-             return v == "ready" || v == "never" || v == "closed-early";
+             return AdModeByName(v).has_value();
          }},
         {"--language", [](CommandLine& c, const std::string& v) {
              c.language = v;
@@ -112,7 +114,7 @@ std::string CommandLine::Usage() {
     return "usage: brawler [--headless] [--seed N] [--data-dir DIR] [--script FILE | -e 'CMDS']\n"
            "               [--frames N] [--screenshot FILE [--at SECONDS]]\n"
            "               [--stats-host URL] [--privacy-url URL] [--ad-key KEY]\n"
-           "               [--ad-mode ready|never|closed-early] [--language CODE]\n"
+           "               [--ad-mode ready|never|early] [--language CODE]\n"
            "               [--frame-stats] [--help] [--version]\n"
            "\n"
            "  --headless       run without a window, as fast as possible, 1/60 s per frame\n"

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/AdMode.h"
 #include "content/Scenes.h"
 #include "platform/AdService.h"
 #include "platform/CurlHttpClient.h"
@@ -31,9 +32,7 @@ void GameSession::SetUpServices(const CommandLine& line) {
     if (!settings_.statisticsHost.empty())
         services.http = std::make_unique<platform::CurlHttpClient>();
     if (auto* local = dynamic_cast<platform::LocalAdService*>(services.ads.get())) {
-        using Mode = platform::LocalAdService::Mode;
-        local->mode = settings_.adMode == "never"          ? Mode::NeverReady
-                      : settings_.adMode == "closed-early" ? Mode::ClosedEarly
-                                                           : Mode::Ready;
+        local->mode = AdModeByName(settings_.adMode).value_or(platform::LocalAdService::Mode::Ready);
+        local->showSeconds = settings_.adSeconds;
     }
 }

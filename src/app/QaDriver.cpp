@@ -115,6 +115,7 @@ void QaDriver::AddVerbs() {
     verbs_["prefs"] = {0, 0, [this](const Command& c) { return DoPrefs(c); }};
     verbs_["log"] = {0, 0, [this](const Command& c) { return DoLog(c); }};
     verbs_["enemies"] = {0, 0, [this](const Command& c) { return DoEnemies(c); }};
+    verbs_["ad"] = {1, 1, [this](const Command& c) { return DoAd(c); }};
 }
 
 QaDriver::Status QaDriver::Run(const std::vector<std::string>& lines) {

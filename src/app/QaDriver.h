@@ -50,6 +50,7 @@ private:
     Status DoPrefs(const Command& c);
     Status DoLog(const Command& c);
     Status DoEnemies(const Command& c);
+    Status DoAd(const Command& c);  // QaAds.cpp
 
     GameSession& session_;
     std::ostream& out_;

@@ -29,6 +29,11 @@ Settings Settings::Load(const std::filesystem::path& dataDir) {
     ReadString(doc, "privacyUrl", settings.privacyUrl);
     ReadString(doc, "adAppKey", settings.adAppKey);
     ReadString(doc, "adMode", settings.adMode);
+    // A length that is not a number, or not from a second to a minute, keeps the default.
+    if (auto it = doc.find("adSeconds"); it != doc.end() && it->is_number()) {
+        double seconds = it->get<double>();
+        if (seconds >= 1 && seconds <= 60) settings.adSeconds = static_cast<float>(seconds);
+    }
     return settings;
 }
 

@@ -8,7 +8,8 @@
 // Settings beside the save (settings.json in the data directory), overridden by flags. The game
 // runs with none: every field has a built-in default.
 struct Settings : GameSettings {
-    std::string adMode = "ready";  // the local advert provider: ready, never, closed-early
+    std::string adMode = "ready";  // the local advert provider: ready, never, early
+    float adSeconds = 5;           // how long the local provider's advert card stays up
 
     // Reads the file if there is one; a file that cannot be read logs one line and is ignored.
     static Settings Load(const std::filesystem::path& dataDir);

@@ -1,6 +1,7 @@
 #include "content/LoaderScene.h"
 
 #include "audio/SoundManager.h"
+#include "content/AdsBuild.h"
 #include "content/SoundClips.h"
 #include "content/UiBuild.h"
 #include "core/GameCanvas.h"
@@ -75,6 +76,7 @@ void BuildLoaderScene(platform::Engine& e, const GameSettings& settings) {
     gm->gameCanvas = BuildGameCanvas(e);
     e.CreateObject("MyDataBase")->AddComponent<MyDataBase>()->statisticsHost =
         settings.statisticsHost;
+    BuildAdsManager(e, settings);
     BuildLoadingScreen(e);
 }
 

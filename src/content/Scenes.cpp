@@ -2,7 +2,9 @@
 
 #include "content/BattleScene.h"
 #include "content/CutsceneScenes.h"
+#include "content/HomeScene.h"
 #include "content/LoaderScene.h"
+#include "content/MapScene.h"
 #include "content/UiBuild.h"
 #include "core/PendingScene.h"
 
@@ -26,8 +28,9 @@ void RegisterScenes(platform::Engine& engine, const GameSettings& settings) {
                          [settings](platform::Engine& e) { BuildLoaderScene(e, settings); });
     RegisterCutsceneScenes(engine);
     engine.RegisterScene("Battle", BuildBattleScene);
-    for (const char* name : {"Home", "Map", "Stage_1"})
-        engine.RegisterScene(name, Pending(name));
+    engine.RegisterScene("Home", BuildHomeScene);
+    engine.RegisterScene("Map", BuildMapScene);
+    engine.RegisterScene("Stage_1", Pending("Stage_1"));
 }
 
 }  // namespace content

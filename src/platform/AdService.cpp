@@ -54,8 +54,16 @@ void LocalAdService::Tick(float realDeltaTime) {
     if (!showing_) return;
     showing_->remaining -= realDeltaTime;
     if (showing_->remaining > 0) return;
+    Finish(mode == Mode::Ready);
+}
+
+void LocalAdService::CloseNow() {
+    if (showing_) Finish(false);
+}
+
+void LocalAdService::Finish(bool watchedToTheEnd) {
     if (showing_->rewardedPlacement)
-        NotifyRewardedFinished(*showing_->rewardedPlacement, mode == Mode::Ready);
+        NotifyRewardedFinished(*showing_->rewardedPlacement, watchedToTheEnd);
     showing_.reset();
     NotifyClosed();
 }

@@ -57,6 +57,11 @@ public:
     void ShowRewardedVideo(const std::string& placement) override;
 
     bool IsShowing() const { return showing_.has_value(); }
+    bool IsShowingRewarded() const { return showing_ && showing_->rewardedPlacement; }
+    // Seconds the advert on screen has left; 0 when none shows.
+    float Remaining() const { return showing_ ? showing_->remaining : 0; }
+    // The player closes the advert on screen now; a rewarded video cut short pays nothing.
+    void CloseNow();
     const std::string& AppKey() const { return appKey_; }
     // What the game asked for, oldest first: "Init <key>", "ShowInterstitial",
     // "ShowRewardedVideo <placement>", whether or not an advert could be shown.
@@ -72,6 +77,7 @@ private:
     };
     bool Available() const;
     void Show(std::optional<std::string> rewardedPlacement);
+    void Finish(bool watchedToTheEnd);
 
     std::optional<Showing> showing_;
     std::vector<std::string> requests_;
