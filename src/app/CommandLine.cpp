@@ -41,6 +41,18 @@ const std::map<std::string, Setter>& ValueFlags() {
              c.frames = n;
              return ParseNumber(v, *c.frames) && *c.frames >= 0;
          }},
+        {"--report", [](CommandLine& c, const std::string& v) {
+             c.reportDir = v;
+             return !v.empty();
+         }},
+        {"--until", [](CommandLine& c, const std::string& v) {
+             const std::string prefix = "stage:";
+             int stage = 0;
+             if (v.rfind(prefix, 0) != 0 || !ParseNumber(v.substr(prefix.size()), stage))
+                 return false;
+             c.untilStage = stage;
+             return stage >= 1 && stage <= 20;
+         }},
         {"--screenshot", [](CommandLine& c, const std::string& v) {
              c.screenshot = v;
              return !v.empty();
@@ -84,6 +96,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
+        } else if (arg == "--autoplay") {
+            line.autoplay = true;
         } else if (arg == "--version") {
             line.version = true;
         } else if (arg == "--frame-stats") {
@@ -107,12 +121,21 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--script and -e cannot be used together";
         return std::nullopt;
     }
+    if (line.autoplay && (!line.scriptFile.empty() || !line.scriptText.empty())) {
+        error = "--autoplay cannot be used with a script";
+        return std::nullopt;
+    }
+    if (!line.autoplay && (line.untilStage || !line.reportDir.empty())) {
+        error = "--until and --report need --autoplay";
+        return std::nullopt;
+    }
     return line;
 }
 
 std::string CommandLine::Usage() {
     return "usage: brawler [--headless] [--seed N] [--data-dir DIR] [--script FILE | -e 'CMDS']\n"
            "               [--frames N] [--screenshot FILE [--at SECONDS]]\n"
+           "               [--autoplay [--report DIR] [--until stage:S]]\n"
            "               [--stats-host URL] [--privacy-url URL] [--ad-key KEY]\n"
            "               [--ad-mode ready|never|early] [--language CODE]\n"
            "               [--frame-stats] [--help] [--version]\n"
@@ -123,6 +146,9 @@ std::string CommandLine::Usage() {
            "  --script FILE    run QA driver commands from FILE (one a line)\n"
            "  -e 'CMDS'        run QA driver commands separated by ';'\n"
            "  --frames N       stop after N frames\n"
+           "  --autoplay       the player bot plays the campaign from what the store holds\n"
+           "  --report DIR     write the bot's campaign.csv, summary.json, timing.json to DIR\n"
+           "  --until stage:S  the bot stops at home once S stages are done\n"
            "  --screenshot F   render a frame to the PNG file F (at --at seconds of game time)\n"
            "  --stats-host URL statistics endpoint host (e.g. https://example.org/)\n"
            "  --privacy-url    privacy-policy page opened from the credits\n"

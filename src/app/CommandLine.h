@@ -16,6 +16,9 @@ struct CommandLine {
     std::string scriptFile;     // --script FILE
     std::string scriptText;     // -e 'cmd; cmd'
     std::optional<long> frames; // --frames N: stop after N frames
+    bool autoplay = false;      // --autoplay: the player bot plays the campaign
+    std::string reportDir;      // --report DIR: where the bot's campaign report goes
+    std::optional<int> untilStage;  // --until stage:S: the bot stops once S stages are done
     std::string screenshot;     // --screenshot FILE
     float screenshotAt = 0;     // --at SECONDS
     // Settings that may also come from the settings file; the flag wins.

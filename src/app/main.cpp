@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "app/AutoplayFrontEnd.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/HeadlessFrontEnd.h"
@@ -22,7 +23,10 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path dataDir =
         line->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(line->dataDir);
+    // The bot watches rewarded videos to the end unless told otherwise.
+    if (line->autoplay && !line->adMode) line->adMode = "ready";
     GameSession session(*line, dataDir);
+    if (line->autoplay) return RunAutoplay(session, *line);
     // Screenshots and QA scripts always run headless; the window needs a display.
     bool headless = line->headless || !line->screenshot.empty() || !line->scriptFile.empty() ||
                     !line->scriptText.empty();

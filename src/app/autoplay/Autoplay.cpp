@@ -1,0 +1,61 @@
+#include "app/autoplay/Autoplay.h"
+
+#include "app/autoplay/BotRules.h"
+#include "core/GameManager.h"
+
+Autoplay::Autoplay(GameSession& session, uint32_t seed)
+    : session_(session),
+      hands_(session.GetEngine()),
+      turn_(session.GetEngine(), hands_),
+      watch_(session.GetEngine()),
+      report_(seed) {}
+
+double Autoplay::GameSeconds() const { return session_.GetEngine().time.time; }
+
+CampaignEnd Autoplay::Play(std::optional<int> untilStage,
+                           const std::function<void(const LevelRow&, const Autoplay&)>& onRow) {
+    platform::Engine& engine = session_.GetEngine();
+    const auto& rules = BotRules::ByScene();
+    for (;;) {
+        const std::string& scene = engine.ActiveScene();
+        if (scene != scene_) {
+            scene_ = scene;
+            turn_.Forget();
+        }
+        auto rule = rules.find(scene);
+        if (!hands_.Busy() && rule != rules.end()) rule->second(turn_);
+        hands_.Feed();
+        session_.Step();
+        if (auto row = watch_.AfterFrame()) {
+            report_.Add(*row);
+            if (onRow) onRow(*row, *this);
+        }
+        if (auto reason = guard_.AfterFrame(engine, watch_, rules.count(engine.ActiveScene())))
+            return End("stuck", *reason);
+        if (Reached(untilStage)) return End(untilStage ? "reached" : "finished", "");
+    }
+}
+
+// The goal is home after the ending, or home with the stages asked for done; either way the
+// home's save has had time to be written.
+bool Autoplay::Reached(std::optional<int> untilStage) {
+    const std::string& scene = session_.GetEngine().ActiveScene();
+    const GameManager* gm = GameManager::instance;
+    if (scene == "Final") sawEnding_ = true;
+    bool goal = scene == "Home" && gm && (untilStage ? gm->curStage >= *untilStage : sawEnding_);
+    settled_ = goal ? settled_ + 1 : 0;
+    return settled_ > kSettleFrames;
+}
+
+CampaignEnd Autoplay::End(std::string result, std::string reason) const {
+    CampaignEnd end;
+    end.result = std::move(result);
+    end.reason = std::move(reason);
+    end.gameSeconds = GameSeconds();
+    end.frames = session_.GetEngine().time.frameCount;
+    if (const GameManager* gm = GameManager::instance) {
+        end.stage = gm->curStage;
+        end.last = Holdings::Of(*gm);
+    }
+    return end;
+}
