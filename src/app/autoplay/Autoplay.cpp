@@ -30,21 +30,23 @@ CampaignEnd Autoplay::Play(std::optional<int> untilStage,
             report_.Add(*row);
             if (onRow) onRow(*row, *this);
         }
+        if (AtGoal(untilStage)) {
+            if (++settled_ > kSettleFrames) return End(untilStage ? "reached" : "finished", "");
+            continue;
+        }
+        settled_ = 0;
         if (auto reason = guard_.AfterFrame(engine, watch_, rules.count(engine.ActiveScene())))
             return End("stuck", *reason);
-        if (Reached(untilStage)) return End(untilStage ? "reached" : "finished", "");
     }
 }
 
-// The goal is home after the ending, or home with the stages asked for done; either way the
-// home's save has had time to be written.
-bool Autoplay::Reached(std::optional<int> untilStage) {
+// The goal is home after the ending, or home with the stages asked for done. The run stops
+// there once the home's save has had time to be written.
+bool Autoplay::AtGoal(std::optional<int> untilStage) {
     const std::string& scene = session_.GetEngine().ActiveScene();
     const GameManager* gm = GameManager::instance;
     if (scene == "Final") sawEnding_ = true;
-    bool goal = scene == "Home" && gm && (untilStage ? gm->curStage >= *untilStage : sawEnding_);
-    settled_ = goal ? settled_ + 1 : 0;
-    return settled_ > kSettleFrames;
+    return scene == "Home" && gm && (untilStage ? gm->curStage >= *untilStage : sawEnding_);
 }
 
 CampaignEnd Autoplay::End(std::string result, std::string reason) const {

@@ -27,7 +27,7 @@ public:
     double GameSeconds() const;
 
 private:
-    bool Reached(std::optional<int> untilStage);
+    bool AtGoal(std::optional<int> untilStage);
     CampaignEnd End(std::string result, std::string reason) const;
 
     GameSession& session_;

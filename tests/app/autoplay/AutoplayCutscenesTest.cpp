@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "support/AutoplayRun.h"
+
+using testing_support::AutoplayRun;
+
+namespace {
+
+// The first stage from its first level: the bot wins every level, picks the box with the cat
+// in the box choice and comes home with the stage done.
+TEST(AutoplayStoryTest, WinsTheFirstStageAndFindsTheCat) {
+    AutoplayRun run;
+    run.Prepare("until scene Intro 5; call TransitionToScene Battle 0.2 false; until scene Battle 5");
+    const CampaignEnd& end = run.Play(1);
+    ASSERT_EQ(end.result, "reached") << end.reason;
+    const auto& rows = run.bot->Report().Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].stage, 1);
+        EXPECT_EQ(rows[i].level, static_cast<int>(i) + 1);
+        EXPECT_TRUE(rows[i].won) << "level " << i + 1;
+        EXPECT_GT(rows[i].kills, 0);
+        EXPECT_GT(rows[i].after.money, rows[i].moneyBefore);
+        if (i > 0) EXPECT_EQ(rows[i].moneyBefore, rows[i - 1].after.money);
+    }
+    EXPECT_EQ(GameManager::instance->isCat, 1);
+    EXPECT_EQ(GameManager::instance->curStage, 1);
+}
+
+// The ending from the last boss on: the bot opens the cover, wires the battery and taps its way
+// home, which ends the campaign.
+TEST(AutoplayStoryTest, SolvesTheBatteryAndFinishes) {
+    AutoplayRun run;
+    run.Prepare("until scene Intro 5; set curStage 20; call TransitionToScene Final 0.2 true;"
+                "until scene Final 5");
+    const CampaignEnd& end = run.Play();
+    EXPECT_EQ(end.result, "finished") << end.reason;
+    EXPECT_EQ(run.GetEngine().ActiveScene(), "Home");
+}
+
+}  // namespace
