@@ -39,4 +39,16 @@ TEST(AutoplayStoryTest, SolvesTheBatteryAndFinishes) {
     EXPECT_EQ(run.GetEngine().ActiveScene(), "Home");
 }
 
+// A scene the bot has no rule for ends the run at once, with the scene named.
+TEST(AutoplayStoryTest, StopsInASceneItHasNoRuleFor) {
+    AutoplayRun run;
+    run.GetEngine().RegisterScene("Nowhere", [](platform::Engine&) {});
+    run.Prepare("until scene Intro 5");
+    run.GetEngine().LoadScene("Nowhere");
+    const CampaignEnd& end = run.Play();
+    EXPECT_EQ(end.result, "stuck");
+    EXPECT_EQ(end.reason.rfind("stuck: scene Nowhere, ", 0), 0u) << end.reason;
+    EXPECT_NE(end.reason.find("no rule"), std::string::npos) << end.reason;
+}
+
 }  // namespace

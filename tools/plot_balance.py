@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""Plots a campaign report of `brawler --headless --autoplay --report DIR`.
+
+    tools/plot_balance.py DIR [OUT]
+
+Reads DIR/campaign.csv and writes money.png, power.png, time.png and deaths.png into OUT
+(default DIR). Needs the distribution's matplotlib (tools/setup_plots.sh installs it), hence the
+system interpreter in the first line.
+"""
+import csv
+import sys
+from collections import defaultdict
+from pathlib import Path
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+
+def read_rows(path):
+    with open(path, newline="") as f:
+        rows = list(csv.DictReader(f))
+    for r in rows:
+        for key in ("stage", "level", "attempt", "won", "frames", "hero_power", "kills",
+                    "money_before", "money_after", "head_id", "body_id", "weapon_id", "day"):
+            r[key] = int(r[key])
+        for key in ("game_seconds", "hero_hp", "hero_max_hp", "enemy_hp"):
+            r[key] = float(r[key])
+    return rows
+
+
+def stage_ticks(ax, rows):
+    """Vertical lines where a new stage starts, labelled with its number."""
+    last = None
+    for i, r in enumerate(rows):
+        if r["stage"] != last:
+            ax.axvline(i, color="0.85", linewidth=0.8, zorder=0)
+            if r["stage"] % 5 == 1:
+                ax.text(i, 1.0, str(r["stage"]), transform=ax.get_xaxis_transform(),
+                        ha="left", va="bottom", fontsize=7, color="0.4")
+            last = r["stage"]
+
+
+def plot_money(rows, out):
+    fig, ax = plt.subplots(figsize=(10, 4))
+    ax.plot(range(len(rows)), [r["money_after"] for r in rows], color="tab:green")
+    lost = [i for i, r in enumerate(rows) if not r["won"]]
+    ax.scatter(lost, [rows[i]["money_after"] for i in lost], color="tab:red", s=12, zorder=3,
+               label="level lost")
+    stage_ticks(ax, rows)
+    ax.set_xlabel("levels played (stage numbers on top)")
+    ax.set_ylabel("money after the level")
+    ax.set_title("Money over the campaign")
+    if lost:
+        ax.legend()
+    fig.tight_layout()
+    fig.savefig(out / "money.png", dpi=110)
+    plt.close(fig)
+
+
+def plot_power(rows, out):
+    by_stage = defaultdict(list)
+    for r in rows:
+        by_stage[r["stage"]].append(r)
+    stages = sorted(by_stage)
+    power = [max(r["hero_power"] for r in by_stage[s]) for s in stages]
+    hp = [max(r["hero_max_hp"] for r in by_stage[s]) for s in stages]
+    regular = [[r["enemy_hp"] / max(r["kills"], 1) for r in by_stage[s] if r["kills"] > 0]
+               for s in stages]
+    enemy = [sum(v) / len(v) if v else float("nan") for v in regular]
+    boss = [max((r["enemy_hp"] for r in by_stage[s] if r["kills"] == 0 and r["level"] == 5),
+                default=float("nan")) for s in stages]
+    fig, ax = plt.subplots(figsize=(10, 4.5))
+    ax.plot(stages, power, "o-", color="tab:blue", label="hero punch")
+    ax.plot(stages, hp, "s-", color="tab:cyan", label="hero max HP")
+    ax.plot(stages, enemy, "^-", color="tab:red", label="enemy HP (mean, regular levels)")
+    ax.plot(stages, boss, "D", color="tab:purple", label="boss HP")
+    ax.set_yscale("log")
+    ax.set_xticks(stages)
+    ax.set_xlabel("stage")
+    ax.set_ylabel("points (log scale)")
+    ax.set_title("Hero power against enemy health")
+    ax.legend(fontsize=8)
+    fig.tight_layout()
+    fig.savefig(out / "power.png", dpi=110)
+    plt.close(fig)
+
+
+def plot_time(rows, out):
+    fig, ax = plt.subplots(figsize=(10, 4))
+    colours = ["tab:blue" if r["won"] else "tab:red" for r in rows]
+    ax.bar(range(len(rows)), [r["game_seconds"] for r in rows], color=colours, width=1.0)
+    stage_ticks(ax, rows)
+    ax.set_xlabel("levels played (red: lost)")
+    ax.set_ylabel("game seconds")
+    ax.set_title("Game time per level")
+    fig.tight_layout()
+    fig.savefig(out / "time.png", dpi=110)
+    plt.close(fig)
+
+
+def plot_deaths(rows, out):
+    stages = sorted({r["stage"] for r in rows})
+    deaths = [sum(1 for r in rows if r["stage"] == s and not r["won"]) for s in stages]
+    fig, ax = plt.subplots(figsize=(10, 3.5))
+    ax.bar(stages, deaths, color="tab:red")
+    ax.set_xticks(stages)
+    ax.set_xlabel("stage")
+    ax.set_ylabel("levels lost")
+    ax.set_title("Deaths per stage")
+    fig.tight_layout()
+    fig.savefig(out / "deaths.png", dpi=110)
+    plt.close(fig)
+
+
+def main(argv):
+    if len(argv) not in (2, 3):
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    report = Path(argv[1])
+    out = Path(argv[2]) if len(argv) == 3 else report
+    out.mkdir(parents=True, exist_ok=True)
+    rows = read_rows(report / "campaign.csv")
+    if not rows:
+        print("plot_balance: no levels in the report", file=sys.stderr)
+        return 1
+    for plot in (plot_money, plot_power, plot_time, plot_deaths):
+        plot(rows, out)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
