@@ -28,6 +28,20 @@ TEST(AutoplayStoryTest, WinsTheFirstStageAndFindsTheCat) {
     EXPECT_EQ(GameManager::instance->curStage, 1);
 }
 
+// Two runs of the same seed from the same store write the same report, byte for byte.
+TEST(AutoplayStoryTest, SameSeedSameReport) {
+    std::string csv[2], summary[2];
+    for (int i = 0; i < 2; ++i) {
+        AutoplayRun run(3, "SameSeedSameReport" + std::to_string(i));
+        run.Prepare("until scene Intro 5; call TransitionToScene Battle 0.2 false;"
+                    "until scene Battle 5");
+        summary[i] = run.bot->Report().Summary(run.Play(1));
+        csv[i] = run.bot->Report().Csv();
+    }
+    EXPECT_EQ(csv[0], csv[1]);
+    EXPECT_EQ(summary[0], summary[1]);
+}
+
 // The ending from the last boss on: the bot opens the cover, wires the battery and taps its way
 // home, which ends the campaign.
 TEST(AutoplayStoryTest, SolvesTheBatteryAndFinishes) {

@@ -1,0 +1,41 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    std::vector<std::string> args;
+    bool ok;
+    std::optional<int> untilStage;
+};
+
+TEST(CommandLineTest, AutoplayFlags) {
+    const std::vector<Case> cases = {
+        {{"--headless", "--autoplay"}, true, std::nullopt},
+        {{"--autoplay", "--until", "stage:2", "--report", "out"}, true, 2},
+        {{"--autoplay", "--until", "stage:20"}, true, 20},
+        {{"--autoplay", "--until", "stage:0"}, false, std::nullopt},
+        {{"--autoplay", "--until", "stage:21"}, false, std::nullopt},
+        {{"--autoplay", "--until", "2"}, false, std::nullopt},
+        {{"--autoplay", "--until", "stage:x"}, false, std::nullopt},
+        {{"--until", "stage:2"}, false, std::nullopt},
+        {{"--report", "out"}, false, std::nullopt},
+        {{"--autoplay", "-e", "frames 1"}, false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto line = CommandLine::Parse(c.args, error);
+        std::string shown;
+        for (const auto& a : c.args) shown += a + " ";
+        ASSERT_EQ(line.has_value(), c.ok) << shown << error;
+        if (!line) {
+            EXPECT_FALSE(error.empty()) << shown;
+            continue;
+        }
+        EXPECT_TRUE(line->autoplay) << shown;
+        EXPECT_EQ(line->untilStage, c.untilStage) << shown;
+    }
+}
+
+}  // namespace
