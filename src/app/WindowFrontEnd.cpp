@@ -91,17 +91,23 @@ WindowFrontEnd::~WindowFrontEnd() {
 int WindowFrontEnd::Run(const CommandLine& line) {
     if (!frames_) return 1;
     if (line.frameStats) stats_.emplace();
-    for (long frame = 0; PumpEvents() && (!line.frames || frame < *line.frames); ++frame) {
+    for (long frame = 0; open_ && (!line.frames || frame < *line.frames); ++frame) {
         double start = Now();
         if (stats_) stats_->FrameStarted(start);
-        session_.GetEngine().input->screenSize = frames_->ScreenSize();
-        session_.Step(clock_.Tick(start));
-        SDL_RenderPresent(renderer_);
+        Frame(clock_.Tick(start));
         if (stats_) stats_->FramePresented(Now());
         Pace();
     }
     if (stats_) std::cout << "frame stats: " << stats_->Summary() << "\n";
     return 0;
+}
+
+bool WindowFrontEnd::Frame(float realDeltaTime) {
+    if (!frames_ || !PumpEvents()) return false;
+    session_.GetEngine().input->screenSize = frames_->ScreenSize();
+    session_.Step(realDeltaTime);
+    SDL_RenderPresent(renderer_);
+    return true;
 }
 
 // Vsync usually holds the rate; this keeps to the rate the game asked for where there is none.

@@ -33,6 +33,9 @@ public:
 
     // Runs until the window is closed, or for `--frames N`; returns the exit status.
     int Run(const CommandLine& line);
+    // One frame of the given length: the window's events, the game's step, the picture shown.
+    // False, doing nothing, once the window is closed (or never opened).
+    bool Frame(float realDeltaTime);
 
 private:
     bool PumpEvents();  // false once the window is closed
