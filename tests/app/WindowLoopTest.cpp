@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr float kFrame = 1.0f / 60;
+constexpr SDL_Point kSmall{640, 360};
 
 struct WindowGame {
     fs::path dir = fs::temp_directory_path() / "brawler-window-loop";
@@ -37,7 +38,10 @@ struct WindowGame {
         line.seed = 7;
         line.seedGiven = true;
         session.emplace(line, dir);
-        if (WindowFrontEnd::OpenDisplay()) window.emplace(*session);
+        if (!WindowFrontEnd::OpenDisplay()) return;
+        window.emplace(*session);
+        // A quarter of the pixels to draw; the window maps the mouse to whatever size it has.
+        if (SDL_Window* w = SDL_GetWindowFromID(1)) SDL_SetWindowSize(w, kSmall.x, kSmall.y);
     }
     ~WindowGame() {
         window.reset();
@@ -100,8 +104,10 @@ struct WindowGame {
     bool Click(const std::string& path, float seconds = 15) {
         if (!RunUntil([&] { return Reachable(path); }, seconds)) return false;
         platform::Vec2 pixel = PixelOf(*Shown(path));
-        int x = static_cast<int>(pixel.x * WindowFrontEnd::kWidth / Engine().input->screenSize.x);
-        int y = static_cast<int>(pixel.y * WindowFrontEnd::kHeight / Engine().input->screenSize.y);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(1), &w, &h);
+        int x = static_cast<int>(pixel.x * w / Engine().input->screenSize.x);
+        int y = static_cast<int>(pixel.y * h / Engine().input->screenSize.y);
         Push(SDL_MOUSEBUTTONDOWN, x, y);
         Frames(1);
         Push(SDL_MOUSEBUTTONUP, x, y);
