@@ -157,11 +157,21 @@ TEST(SceneHome, TheHeroIsDressedFromTheGameState) {
     EXPECT_TRUE(f.Get<platform::Animator>("Player").IsInState("Player_DemoIdle"));
 }
 
-TEST(SceneHome, LabelsFollowALanguageSwitchAtOnce) {
+TEST(SceneHome, LabelsFollowALanguageSwitchAtOnceAndAnyOtherLanguageReadsEnglish) {
     HomeFixture f;
-    EXPECT_EQ(f.TextOf("HomeCanvas/HomeButtons/BtnBattle/Label"), "TO BATTLE");
-    f.Gm().language = "RU";
-    f.Frames(1);
-    EXPECT_EQ(f.TextOf("HomeCanvas/HomeButtons/BtnBattle/Label"), "В БОЙ");
-    EXPECT_EQ(f.TextOf("DayText"), "День 1");
+    const std::string battle = "HomeCanvas/HomeButtons/BtnBattle/Label";
+    EXPECT_EQ(f.TextOf(battle), "TO BATTLE");
+    struct Case {
+        const char* language;
+        const char* battle;
+        const char* day;
+    };
+    for (Case c : {Case{"RU", "В БОЙ", "День 1"}, Case{"DE", "TO BATTLE", "Day 1"},
+                   Case{"", "TO BATTLE", "Day 1"}, Case{"RU", "В БОЙ", "День 1"}}) {
+        SCOPED_TRACE(c.language);
+        f.Gm().language = c.language;
+        f.Frames(1);
+        EXPECT_EQ(f.TextOf(battle), c.battle);
+        EXPECT_EQ(f.TextOf("DayText"), c.day);
+    }
 }
