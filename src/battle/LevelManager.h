@@ -22,12 +22,12 @@ class MyDataBase;
 class LevelManager : public platform::Component {
 public:
     GameManager* GM = nullptr;
-    UIManager* uiManager = nullptr;
-    PlayerController* player = nullptr;
-    CatController* cat = nullptr;
-    CameraController* cameraController = nullptr;
-    BackGround* backGround = nullptr;
-    PauseScreen* pauseScreen = nullptr;
+    platform::Ref<UIManager> uiManager;
+    platform::Ref<PlayerController> player;
+    platform::Ref<CatController> cat;
+    platform::Ref<CameraController> cameraController;
+    platform::Ref<BackGround> backGround;
+    platform::Ref<PauseScreen> pauseScreen;
     platform::ParticleEffect* grenadeFx = nullptr;
     std::vector<platform::Template> enemyTemplates;  // 28 entries, 7 per location
     platform::Template numDamagTemplate;

@@ -1,6 +1,7 @@
 #include "bosses/B0_Weapon.h"
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "bosses/Boss_1.h"
 #include "core/GameManager.h"
@@ -41,7 +42,7 @@ void B0_Weapon::AttackDamage() {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     if (gm->SM) gm->SM->PlaySound(kStrikeSound);
-    if (gm->LM && gm->LM->player) gm->LM->player->Damage_Physical(power, kStrikePunch);
+    if (PlayerController* hero = Battle::Hero()) hero->Damage_Physical(power, kStrikePunch);
 }
 
 void B0_Weapon::EndAttackAnimation() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "effects/IParticleEffect.h"
@@ -52,27 +53,25 @@ void BossBase::Damage(int n, float punch, bool isCrit) {
 }
 
 void BossBase::ShowHp() {
-    if (GM && GM->LM && GM->LM->uiManager && maxHp > 0)
-        GM->LM->uiManager->UpdateBossHP(curHp / maxHp);
+    LevelManager* level = Battle::Level();
+    if (level && level->uiManager && maxHp > 0) level->uiManager->UpdateBossHP(curHp / maxHp);
 }
 
 void BossBase::Defeat() {
     GM->GameplayStop();
     platform::Time::SetTimeScale(1);
-    if (GM->LM) GM->LM->isSpeedAvailable = false;
+    if (LevelManager* level = Battle::Level()) level->isSpeedAvailable = false;
     isActive = false;
     Dance();
     StartRoutine("Explosions", Explosions());
 }
 
 void BossBase::Dance() {
-    LevelManager* lm = GM->LM;
-    if (!lm) return;
-    if (PlayerController* hero = lm->player) {
+    if (PlayerController* hero = Battle::Hero()) {
         hero->Stop();
         if (hero->playerAnimator) hero->playerAnimator->BossDance();
     }
-    if (CatController* cat = lm->cat) {
+    if (CatController* cat = Battle::Cat()) {
         cat->Stop();
         if (cat->catAnimator) cat->catAnimator->Dance();
     }
@@ -99,7 +98,7 @@ void BossBase::Explode() {
 
 // The banner reads the stage before it is raised, the report after.
 void BossBase::EndStage() {
-    if (GM->LM) GM->LM->ShowLevelComplete();
+    if (LevelManager* level = Battle::Level()) level->ShowLevelComplete();
     GM->curStage += 1;
     Report();
     Invoke(
@@ -107,7 +106,7 @@ void BossBase::EndStage() {
 }
 
 void BossBase::Report() {
-    if (GM->LM) GM->LM->SendStatistic();
+    if (LevelManager* level = Battle::Level()) level->SendStatistic();
 }
 
 void BossBase::ToCutscene() {

@@ -1,6 +1,7 @@
 #include "bosses/Boss_2.h"
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "enemies/Bat.h"
@@ -52,7 +53,7 @@ void Boss_2::Attack() {
 platform::Routine Boss_2::Bite() {
     co_await platform::WaitSeconds{kFirstBite};
     for (;;) {
-        if (GM->LM && GM->LM->player) GM->LM->player->Damage_Physical(power, 0);
+        if (PlayerController* hero = Battle::Hero()) hero->Damage_Physical(power, 0);
         numBite -= 1;
         if (numBite <= 0) co_return;
         co_await platform::WaitSeconds{kBiteGap};

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "content/UiBuild.h"
 #include "core/GameManager.h"
@@ -127,8 +128,7 @@ void BuildPauseButton(Engine& e, GameObject* canvas) {
     platform::Button* button =
         ArtButton(e, canvas, "Btn_Pause", {870, 465}, {120, 120}, "UI/Hud/BtnPause");
     button->onClick.AddListener([] {
-        GameManager* gm = GameManager::instance;
-        if (gm && gm->LM) gm->LM->Pause();
+        if (LevelManager* level = Battle::Level()) level->Pause();
     });
 }
 

@@ -12,6 +12,8 @@
 #include "content/HeroTemplate.h"
 #include "fighters/CatController.h"
 #include "fighters/PlayerController.h"
+#include "hud/PauseScreen.h"
+#include "hud/UIManager.h"
 #include "platform/Camera.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Resources.h"

@@ -19,11 +19,12 @@ public:
     static constexpr int kGridSize = 20;
     static constexpr int kUpgradeCount = 10;
 
-    // Links (not stored).
-    LevelManager* LM = nullptr;
-    SoundManager* SM = nullptr;
-    GameCanvas* gameCanvas = nullptr;
-    ObjectPooler* pool = nullptr;
+    // Links (not stored). Handles: each reads null once its object is gone (the level manager when
+    // its battle ends). Game code reaches the battle through Battle:: rather than LM.
+    platform::Ref<LevelManager> LM;
+    platform::Ref<SoundManager> SM;
+    platform::Ref<GameCanvas> gameCanvas;
+    platform::Ref<ObjectPooler> pool;
 
     // The game state. Values, resets, ranges and save steps are in GameStateFields' table; the
     // constructor gives every field its reset value. A new field goes into the table too.

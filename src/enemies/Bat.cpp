@@ -1,5 +1,6 @@
 #include "enemies/Bat.h"
 
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "fighters/PlayerController.h"
@@ -41,6 +42,6 @@ void Bat::Move() {
 
 // With no hero about, the bat circles where it is.
 Vec3 Bat::NearHero() const {
-    PlayerController* hero = GM && GM->LM ? GM->LM->player : nullptr;
+    PlayerController* hero = Battle::Hero();
     return Around(hero ? hero->transform().Position() : transform().Position());
 }

@@ -1,6 +1,7 @@
 #include "enemies/Bottle.h"
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "effects/IParticleEffect.h"
@@ -31,7 +32,7 @@ constexpr const char* kBurstLayer = "Layer_4";
 void Bottle::Init(Vec3 start, int _power) {
     GM = GameManager::instance;
     power = _power;
-    PlayerController* hero = GM && GM->LM ? GM->LM->player : nullptr;
+    PlayerController* hero = Battle::Hero();
     float heroX = hero ? hero->transform().Position().x : start.x;
     float t = heroX + platform::Random::Range(-kAimSpread, kAimSpread);
     path = ThrowPath::Through(
@@ -70,6 +71,6 @@ void Bottle::Land() {
             effect->Init(kBurstLayer);
     }
     LandingSound();
-    if (GM && GM->LM && GM->LM->player) GM->LM->player->Damage_Physical(power, 0);
+    if (PlayerController* hero = Battle::Hero()) hero->Damage_Physical(power, 0);
     GetEngine().Destroy(gameObject);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/EnemyStats.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
@@ -115,7 +116,7 @@ void EnemyBase::EndAnimation() {
 // A stopped enemy's swing still in the air lands on nobody.
 void EnemyBase::Attack() {
     if (!isActive) return;
-    if (GM->LM && GM->LM->player) GM->LM->player->Damage_Physical(power, punch);
+    if (PlayerController* hero = Battle::Hero()) hero->Damage_Physical(power, punch);
     if (GM->SM) GM->SM->PlayWithCheck(AttackSound);
 }
 
@@ -155,7 +156,7 @@ void EnemyBase::Damage_Gun(int n, float punch, bool isCrit) {
 void EnemyBase::Damage_Exposion(int n) { Damage(n, 0, true); }
 
 void EnemyBase::DamageInfo(int n, bool isCrit) {
-    LevelManager* lm = GM ? GM->LM : nullptr;
+    LevelManager* lm = Battle::Level();
     if (!lm) return;
     float ground = transform().Position().y;
     if (isCrit)
@@ -187,7 +188,7 @@ Routine EnemyBase::Damage_Flame() {
 
 void EnemyBase::Death() {
     GM->green += static_cast<int>(static_cast<float>(green) * kRewardShare);
-    if (GM->LM) GM->LM->KillEnemy(FxPosition(), transform().Position().y, layName);
+    if (LevelManager* level = Battle::Level()) level->KillEnemy(FxPosition(), transform().Position().y, layName);
     Deth_fx();
     SoundDie();
 }

@@ -1,6 +1,7 @@
 #include "enemies/Grenade.h"
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/CameraController.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
@@ -58,9 +59,7 @@ void Grenade::Blast() {
     }
     GameManager* gm = GameManager::instance;
     if (gm && gm->SM) gm->SM->PlaySound(kBlastSound);
-    if (gm && gm->LM) {
-        gm->LM->GrenadeEffect(transform().Position());
-        if (gm->LM->cameraController) gm->LM->cameraController->Shake(kShake);
-    }
+    if (LevelManager* level = Battle::Level()) level->GrenadeEffect(transform().Position());
+    if (CameraController* camera = Battle::Camera()) camera->Shake(kShake);
     GetEngine().Destroy(gameObject);
 }

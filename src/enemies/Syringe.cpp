@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "effects/IParticleEffect.h"
@@ -21,17 +22,14 @@ constexpr float kHitSpread = 0.5f;  // the spark lands up to this far from the h
 constexpr float kPunch = 0.3f;
 constexpr const char* kHitLayer = "Layer_5";
 
-PlayerController* Hero(const GameManager* gm) {
-    return gm && gm->LM ? gm->LM->player : nullptr;
-}
-
 }  // namespace
 
 void Syringe::Init(int _power, int /*_curLine*/) {
     power = _power;
     GM = GameManager::instance;
     Vec3 from = transform().Position();
-    Vec3 to = Hero(GM) ? Hero(GM)->transform().Position() : from;
+    PlayerController* hero = Battle::Hero();
+    Vec3 to = hero ? hero->transform().Position() : from;
     Vec3 d = to - from;
     float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     transform().SetRotation(std::atan2(d.y, d.x) * 180 /
@@ -40,7 +38,7 @@ void Syringe::Init(int _power, int /*_curLine*/) {
 }
 
 void Syringe::Damage() {
-    if (PlayerController* hero = Hero(GM)) {
+    if (PlayerController* hero = Battle::Hero()) {
         Vec3 at = hero->transform().Position() +
                   Vec3{platform::Random::Range(-kHitSpread, kHitSpread),
                        platform::Random::Range(-kHitSpread, kHitSpread), 0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "enemies/EnemyBase.h"
@@ -94,8 +95,8 @@ void CatController::FixedUpdate() {
     Vec3 p = transform().Position();
     if (state == State::Run) {
         p.x += speedX;
-        if (GM->LM && GM->LM->player)
-            p.x = std::max(p.x, GM->LM->player->transform().Position().x - kMostBehindHero);
+        if (PlayerController* hero = Battle::Hero())
+            p.x = std::max(p.x, hero->transform().Position().x - kMostBehindHero);
     }
     if (isStep) p.x += speedX * 0.5f;
     if (curSpeed > 0) {
@@ -166,7 +167,7 @@ void CatController::CheckState() {
 }
 
 void CatController::StartSuperAttack(SuperAttackName name) {
-    SoundManager* sm = GM->SM;
+    SoundManager* sm = GM->SM.Get();
     switch (name) {
         case SuperAttackName::Paws:
             if (sm) sm->PlayCatSound(kPawsSound);
@@ -304,7 +305,7 @@ void CatController::EndFlameEarly() {
 void CatController::PlayerDeath() {
     isActive = false;
     if (!GM) GM = GameManager::instance;
-    PlayerController* hero = GM && GM->LM ? GM->LM->player : nullptr;
+    PlayerController* hero = Battle::Hero();
     if (GM && GM->isCat == 1 && catAnimator) {
         EndFlameEarly();
         if (ak) ak->SetActive(false);
@@ -323,19 +324,18 @@ void CatController::PlayerDeath() {
 void CatController::StartDrag() {
     state = State::Drag;
     if (catAnimator) catAnimator->PlayAnimation(state);
-    LevelManager* lm = GM ? GM->LM : nullptr;
-    if (lm && lm->player && lm->player->playerAnimator && lm->player->playerAnimator->animator)
-        lm->player->playerAnimator->animator->Play("Drag");
+    PlayerController* hero = Battle::Hero();
+    if (hero && hero->playerAnimator && hero->playerAnimator->animator)
+        hero->playerAnimator->animator->Play("Drag");
     StartRoutine("Drag", Drag());
-    if (lm) lm->DelayExitToHome(kExitDelay);
+    if (LevelManager* level = Battle::Level()) level->DelayExitToHome(kExitDelay);
 }
 
 platform::Routine CatController::Drag() {
     for (;;) {
         transform().SetPosition(transform().Position() + Vec3{-kDragStep, 0, 0});
-        LevelManager* lm = GM ? GM->LM : nullptr;
-        if (lm && lm->player) {
-            platform::Transform& hero = lm->player->transform();
+        if (PlayerController* player = Battle::Hero()) {
+            platform::Transform& hero = player->transform();
             hero.SetPosition(hero.Position() + Vec3{-kDragStep, 0, 0});
         }
         co_await platform::NextFixedStep{};

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "enemies/EnemyBase.h"
@@ -198,7 +199,7 @@ void PlayerController::Damage_Physical(int n, float punch) {
     int dmg = static_cast<int>(std::clamp(raw, 0.0f, std::max(maxHp, 0.0f)));
     curHp -= static_cast<float>(dmg);
     curSpeed = punch;
-    LevelManager* lm = GM->LM;
+    LevelManager* lm = Battle::Level();
     if (lm) lm->NumDamag(transform().Position(), kNumberGround, kNumberLayer, dmg, false);
     if (curHp <= 0) {
         curHp = 0;
@@ -212,7 +213,7 @@ void PlayerController::Damage_Physical(int n, float punch) {
 
 // The cat drags the fallen hero off and leaves by itself; alone, the hero leaves after a while.
 void PlayerController::HandOverDeath() {
-    if (LevelManager* lm = GM->LM) {
+    if (LevelManager* lm = Battle::Level()) {
         if (GM->isCat != 0 && lm->cat)
             lm->cat->PlayerDeath();
         else
@@ -225,7 +226,7 @@ void PlayerController::Die() {
     isDie = true;
     GM->GameplayStop();
     platform::Time::SetTimeScale(1);
-    if (GM->LM) GM->LM->isSpeedAvailable = false;
+    if (LevelManager* level = Battle::Level()) level->isSpeedAvailable = false;
     playerAnimator->Death();
     if (GM->SM) GM->SM->PlayMusic(kDeathMusic, false);
 }

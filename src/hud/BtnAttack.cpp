@@ -1,5 +1,6 @@
 #include "hud/BtnAttack.h"
 
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "fighters/CatController.h"
@@ -60,11 +61,10 @@ void BtnAttack::Action() {
 
 // Kick and pistol are the hero's, the rest the cat's.
 void BtnAttack::Order() {
-    LevelManager* lm = GM ? GM->LM : nullptr;
-    if (!lm) return;
     bool hero = attackName == SuperAttackName::Leg || attackName == SuperAttackName::Pistol;
-    if (hero && lm->player) lm->player->AddSuperAttack(attackName);
-    if (!hero && lm->cat) lm->cat->AddSuperAttack(attackName);
+    if (PlayerController* player = hero ? Battle::Hero() : nullptr)
+        player->AddSuperAttack(attackName);
+    if (CatController* cat = hero ? nullptr : Battle::Cat()) cat->AddSuperAttack(attackName);
 }
 
 void BtnAttack::StartReload() {

@@ -1,6 +1,7 @@
 #include "hud/PauseScreen.h"
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "platform/Time.h"
@@ -10,7 +11,7 @@ constexpr int kPauseMusic = 0;
 constexpr int kBattleMusic = 1;
 
 SoundManager* Sound() {
-    return GameManager::instance ? GameManager::instance->SM : nullptr;
+    return GameManager::instance ? GameManager::instance->SM.Get() : nullptr;
 }
 
 void Click() {
@@ -40,6 +41,5 @@ void PauseScreen::Continue() {
 
 void PauseScreen::Exit() {
     Click();
-    GameManager* gm = GameManager::instance;
-    if (gm && gm->LM) gm->LM->ExitToHome();
+    if (LevelManager* level = Battle::Level()) level->ExitToHome();
 }

@@ -1,5 +1,6 @@
 #include "hud/SpeedBtn.h"
 
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "platform/Button.h"
@@ -22,8 +23,8 @@ void SpeedBtn::Init() {
 }
 
 void SpeedBtn::ChangeSpeed() {
-    GameManager* gm = GameManager::instance;
-    if (!gm || !gm->LM || !gm->LM->isSpeedAvailable) return;
+    LevelManager* level = Battle::Level();
+    if (!level || !level->isSpeedAvailable) return;
     if (isSpeed) {
         ResetSpeed();
         return;

@@ -1,5 +1,6 @@
 #include "hud/UIManager.h"
 
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "fighters/PlayerController.h"
@@ -56,7 +57,7 @@ void UIManager::ResetSpeed() {
 // Escape asks the level manager for the pause screen, as its button does; nothing while paused.
 void UIManager::Update() {
     if (platform::Time::timeScale() <= 0 || !GetEngine().input->GetKeyDown("escape")) return;
-    if (GM && GM->LM) GM->LM->Pause();
+    if (LevelManager* level = Battle::Level()) level->Pause();
 }
 
 // The first second goes at once; the boost's time left lives in the game state.
@@ -73,5 +74,5 @@ Routine UIManager::CoffeeTimer() {
 void UIManager::EndCoffee() {
     Show(coffeObject, false);
     GM->isCoffee = false;
-    if (GM->LM && GM->LM->player) GM->LM->player->StopCoffe();
+    if (PlayerController* hero = Battle::Hero()) hero->StopCoffe();
 }

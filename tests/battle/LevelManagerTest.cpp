@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "platform/Engine.h"
@@ -196,4 +197,20 @@ TEST(LevelManager, AMovieLevelNeverAdvances) {
     f.lm->isMovie = true;
     f.WinWithNoEnemies();
     EXPECT_EQ(f.lm->state, "Battle");
+}
+
+// The game state's link to the battle reads null once the battle's level manager is gone, and so
+// does every way into the battle.
+TEST(LevelManager, LeavingTheBattleLeavesNoLinkToIt) {
+    BattleFixture f;
+    f.StartLevel(0, 1);
+    EXPECT_EQ(Battle::Level(), f.lm);
+    EXPECT_EQ(f.gm->LM.Get(), f.lm);
+    f.engine.Destroy(f.lm->gameObject);
+    f.Frames(1);
+    EXPECT_EQ(f.gm->LM.Get(), nullptr);
+    EXPECT_EQ(Battle::Level(), nullptr);
+    EXPECT_EQ(Battle::Hero(), nullptr);
+    EXPECT_EQ(Battle::Cat(), nullptr);
+    EXPECT_EQ(Battle::Camera(), nullptr);
 }

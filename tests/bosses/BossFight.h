@@ -71,8 +71,8 @@ struct BossFight {
         gm->TransitionToScene("Battle", 0.2f, true);
         EXPECT_TRUE(RunUntil([&] { return gm->LM && !gm->enemyArr.empty(); }, 3));
         spawned = Now();
-        lm = gm->LM;
-        hero = lm->player;
+        lm = gm->LM.Get();
+        hero = lm->player.Get();
         boss = gm->enemyArr.front();
         sounds = SoundManager::instance->gameObject->AddComponent<enemy_test::SoundLog>();
         sounds->Listen(SoundManager::instance);

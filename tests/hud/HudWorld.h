@@ -13,6 +13,7 @@
 #include "fighters/CatController.h"
 #include "fighters/PlayerController.h"
 #include "hud/BtnAttack.h"
+#include "hud/PauseScreen.h"
 #include "hud/SpeedBtn.h"
 #include "hud/UIManager.h"
 #include "platform/AudioSource.h"

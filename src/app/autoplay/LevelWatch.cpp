@@ -44,7 +44,7 @@ void LevelWatch::Begin(LevelManager& level) {
 
 void LevelWatch::Follow(LevelManager& level) {
     const GameManager& gm = *GameManager::instance;
-    if (const PlayerController* hero = level.player) {
+    if (const PlayerController* hero = level.player.Get()) {
         row_.heroHp = hero->CurHp();
         row_.heroMaxHp = hero->MaxHp();
         row_.heroPower = hero->Power();
