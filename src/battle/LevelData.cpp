@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/Log.h"
+
 namespace battle {
 
 const std::vector<std::vector<int32_t>> enData = {
@@ -121,11 +123,20 @@ const std::vector<std::vector<int32_t>> enData = {
 };
 
 int32_t LevelId(int32_t curStage, int32_t curLevel) {
-    return curStage * levelsPerStage + curLevel;
+    int64_t id = int64_t{curStage} * levelsPerStage + curLevel;
+    return static_cast<int32_t>(std::clamp<int64_t>(id, INT32_MIN, INT32_MAX));
+}
+
+int32_t PlayedLevelId(int32_t levelId) {
+    int32_t played = std::clamp(levelId, 0, playedLevelCount - 1);
+    if (played != levelId)
+        platform::Log::Line("level: no level " + std::to_string(levelId) + ", playing level " +
+                            std::to_string(played));
+    return played;
 }
 
 const std::vector<int32_t>& LevelRow(int32_t curStage, int32_t curLevel) {
-    return enData.at(LevelId(curStage, curLevel));
+    return enData[PlayedLevelId(LevelId(curStage, curLevel))];
 }
 
 bool IsBossRow(const std::vector<int32_t>& row) {

@@ -9,6 +9,8 @@
 namespace battle {
 
 inline constexpr int32_t levelsPerStage = 5;
+inline constexpr int32_t stageCount = 20;
+inline constexpr int32_t playedLevelCount = stageCount * levelsPerStage;  // rows a battle plays
 inline constexpr int32_t locationCount = 4;
 inline constexpr int32_t stagesPerLocation = 5;  // the last location also takes every later stage
 inline constexpr int32_t templatesPerLocation = 7;  // six regular kinds, then the boss
@@ -25,6 +27,9 @@ inline constexpr int32_t bossRowValue = 99;
 extern const std::vector<std::vector<int32_t>> enData;
 
 int32_t LevelId(int32_t curStage, int32_t curLevel);
+// The row a battle plays: a level id outside the played rows (a stage or level out of range) is
+// brought to the nearer end, with a log line, as a load brings a saved value into range.
+int32_t PlayedLevelId(int32_t levelId);
 const std::vector<int32_t>& LevelRow(int32_t curStage, int32_t curLevel);
 // A boss level is known by the row's length alone; its value is never read.
 bool IsBossRow(const std::vector<int32_t>& row);

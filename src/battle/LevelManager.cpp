@@ -6,6 +6,7 @@
 #include "battle/LevelData.h"
 #include "core/GameManager.h"
 #include "core/MyDataBase.h"
+#include "core/Saturating.h"
 #include "core/SceneEntry.h"
 #include "effects/GravityObject.h"
 #include "effects/NumPop.h"
@@ -36,7 +37,7 @@ void LevelManager::Start() {
     GM->enPos = 100;
     GM->GameplayStart();
     platform::Time::SetTimeScale(1);
-    level_id = GM->curLevel + GM->curStage * 5;
+    level_id = battle::LevelId(GM->curStage, GM->curLevel);
     curLocation = battle::LocationOfStage(GM->curStage);
     if (backGround) backGround->Init(curLocation);
     state = "Start";
@@ -68,16 +69,16 @@ void LevelManager::GenerationLevel() {
     GM->enemyArr.clear();
     curEn = maxEn = 0;
     deltaID = battle::DeltaIDOfStage(GM->curStage);
-    const std::vector<int32_t>& row = battle::enData.at(level_id);
+    const std::vector<int32_t>& row = battle::LevelRow(GM->curStage, GM->curLevel);
     if (battle::IsBossRow(row)) {
         InitBoss();
         return;
     }
     groupCount = 0;
-    minGroup = row[6];
-    maxGroup = row[7];
+    minGroup = row[battle::minGroupIndex];
+    maxGroup = row[battle::maxGroupIndex];
     std::vector<int> pending;
-    for (int k = 0; k <= 5; ++k) {
+    for (int k = 0; k < battle::regularKindCount; ++k) {
         maxEn += row[k];
         pending.insert(pending.end(), row[k], k);
     }
@@ -134,7 +135,7 @@ Routine LevelManager::CreateWave() {
 void LevelManager::InitBoss() {
     isBoss = true;
     if (uiManager) uiManager->Init_To_Boss();
-    const battle::BossPlacement& boss = battle::bossPlacement.at(curLocation);
+    const battle::BossPlacement& boss = battle::bossPlacement[curLocation];
     if (static_cast<size_t>(boss.templateEntry) >= enemyTemplates.size()) return;
     platform::GameObject* made =
         GetEngine().Instantiate(enemyTemplates[boss.templateEntry], boss.spawnPosition);
@@ -150,7 +151,9 @@ void LevelManager::Update() {
     for (int i = n - 1; i >= 0; --i)
         if (i < static_cast<int>(GM->enemyArr.size())) GM->enemyArr[i]->UpdateData();
     bool heroDown = player && player->isDie;
-    if (n == 0 && state == "Battle" && !heroDown && !isMovie && level_id <= 98) WinLevel();
+    if (n == 0 && state == "Battle" && !heroDown && !isMovie &&
+        level_id < battle::playedLevelCount - 1)
+        WinLevel();
 }
 
 void LevelManager::WinLevel() {
@@ -159,9 +162,9 @@ void LevelManager::WinLevel() {
     isSpeedAvailable = false;
     state = "Next";
     GM->curLevel += 1;
-    level_id = GM->curStage * 5 + GM->curLevel;
+    level_id = battle::LevelId(GM->curStage, GM->curLevel);
     if (GM->maxLevel < level_id) GM->maxLevel = level_id;
-    if (GM->curLevel != 5) {
+    if (GM->curLevel != battle::levelsPerStage) {
         DelayNextLevel(2);
         return;
     }
@@ -225,7 +228,7 @@ void LevelManager::KillEnemy(Vec3 position, float ground, const std::string& lay
         return;
     }
     if (GM->curStage >= 2 && GM->isCase == 0) {
-        GM->numCase += 1;
+        GM->numCase = SaturatingAdd(GM->numCase, 1);
         if (GM->numCase >= 30) {
             GM->isCase = 1;
             if (platform::GameObject* safe = GetEngine().Instantiate(caseTemplate, position))

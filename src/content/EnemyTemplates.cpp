@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/LevelData.h"
 #include "content/BossTemplates.h"
 #include "content/EnemyClips.h"
 #include "content/EnemyParts.h"
@@ -252,10 +253,11 @@ Template Enemy(const EnemyRow& row) {
 
 std::vector<Template> EnemyTemplates() {
     std::vector<Template> list;
-    list.reserve(28);
+    list.reserve(battle::enemyTemplateCount);
     const Template bosses[] = {Boos0Template(), Boss1Template(), Boss2Template(), Boss3Template()};
-    for (size_t location = 0; location < 4; ++location) {
-        for (size_t kind = 0; kind < 6; ++kind) list.push_back(Enemy(kKinds[location * 6 + kind]));
+    for (int location = 0; location < battle::locationCount; ++location) {
+        for (int kind = 0; kind < battle::regularKindCount; ++kind)
+            list.push_back(Enemy(kKinds[location * battle::regularKindCount + kind]));
         list.push_back(bosses[location]);
     }
     return list;

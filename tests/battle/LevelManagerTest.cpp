@@ -214,3 +214,16 @@ TEST(LevelManager, LeavingTheBattleLeavesNoLinkToIt) {
     EXPECT_EQ(Battle::Cat(), nullptr);
     EXPECT_EQ(Battle::Camera(), nullptr);
 }
+
+// A stage past the last (a hostile save or a driver `set`) plays the last row, with a log line,
+// instead of reading past the level table.
+TEST(LevelManager, AStagePastTheTablePlaysTheLastLevelWithALogLine) {
+    for (int stage : {20, 40, 100000000}) {
+        BattleFixture f;
+        Log::Clear();
+        f.StartLevel(stage, 0);
+        EXPECT_TRUE(f.lm->isBoss) << stage;
+        ASSERT_EQ(Log::Lines().size(), 1u) << stage;
+        EXPECT_NE(Log::Lines()[0].find("playing level 99"), std::string::npos) << Log::Lines()[0];
+    }
+}
