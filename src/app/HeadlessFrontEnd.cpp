@@ -1,11 +1,10 @@
 #include "app/HeadlessFrontEnd.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/QaDriver.h"
 #include "app/Screenshot.h"
+#include "app/ScriptFile.h"
 
 namespace {
 constexpr long kDefaultFrames = 600;  // ten seconds: through the loader into the first scene
@@ -16,14 +15,14 @@ int RunHeadless(GameSession& session, const CommandLine& line) {
     if (!line.screenshot.empty()) shot.emplace(line.screenshot, line.screenshotAt).Attach(session);
     std::vector<std::string> script;
     if (!line.scriptFile.empty()) {
-        std::ifstream in(line.scriptFile);
-        if (!in) {
-            std::cerr << "brawler: cannot read script " << line.scriptFile << "\n";
+        std::string error;
+        auto text = ScriptFile::Read(line.scriptFile, error);
+        if (text) script = QaDriver::LinesOfFile(*text);
+        if (text && !QaDriver::HasCommands(script)) error = "it holds no commands";
+        if (!error.empty()) {
+            std::cerr << "brawler: cannot read script " << line.scriptFile << ": " << error << "\n";
             return QaDriver::kBadScript;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        script = QaDriver::LinesOfFile(text.str());
     } else if (!line.scriptText.empty()) {
         script = QaDriver::LinesOfInline(line.scriptText);
     }

@@ -18,24 +18,50 @@
 
 namespace {
 
+// Every whitespace character separates words alike: space, tab, newline, vertical tab, form
+// feed and carriage return.
+constexpr const char* kSpace = " \t\n\v\f\r";
+
 std::vector<std::string> Words(const std::string& line) {
-    std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
+    for (size_t b = line.find_first_not_of(kSpace); b != std::string::npos;) {
+        size_t e = line.find_first_of(kSpace, b);
+        words.push_back(line.substr(b, e - b));
+        b = e == std::string::npos ? e : line.find_first_not_of(kSpace, e);
+    }
     return words;
 }
 
 std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
+    size_t b = s.find_first_not_of(kSpace);
     if (b == std::string::npos) return "";
-    size_t e = s.find_last_not_of(" \t\r");
+    size_t e = s.find_last_not_of(kSpace);
     return s.substr(b, e - b + 1);
 }
+
+// The line after its first `count` words, trimmed.
+std::string AfterWords(const std::string& line, size_t count) {
+    size_t at = line.find_first_not_of(kSpace);
+    for (size_t i = 0; i < count && at != std::string::npos; ++i) {
+        at = line.find_first_of(kSpace, at);
+        if (at != std::string::npos) at = line.find_first_not_of(kSpace, at);
+    }
+    return at == std::string::npos ? "" : Trim(line.substr(at));
+}
+
+// Longest wait a script may ask for, and the frames of it at 60 a second.
+constexpr double kMaxSeconds = 86400;
+constexpr long kMaxFrames = 86400L * 60;
 
 template <class T>
 bool Parse(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size();
+}
+
+// Seconds for wait and until: a finite number from 0 to a day.
+bool ParseSeconds(const std::string& text, double& seconds) {
+    return Parse(text, seconds) && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds;
 }
 
 // Numbers compare as numbers (1 equals 1.0), everything else as text.
@@ -83,13 +109,23 @@ std::vector<std::string> QaDriver::LinesOfInline(const std::string& text) {
     return lines;
 }
 
+bool QaDriver::HasCommands(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        std::string text = Trim(line);
+        if (!text.empty() && text[0] != '#') return true;
+    }
+    return false;
+}
+
 void QaDriver::AddVerbs() {
     auto number = [](const Command& c, size_t i) {
         long n = 0;
-        return i < c.words.size() && Parse(c.words[i], n) && n >= 0;
+        return i < c.words.size() && Parse(c.words[i], n) && n >= 0 && n <= kMaxFrames;
     };
     verbs_["frames"] = {1, 1, [this, number](const Command& c) {
-                            if (!number(c, 1)) return Fail(c, "frames needs a count", kBadScript);
+                            if (!number(c, 1))
+                                return Fail(c, "frames needs a count from 0 to 5184000",
+                                            kBadScript);
                             Frames(std::stol(c.words[1]));
                             return kOk;
                         }};
@@ -123,9 +159,7 @@ QaDriver::Status QaDriver::Run(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line = Trim(lines[i]);
         if (line.empty() || line[0] == '#') continue;
-        Command c{static_cast<int>(i + 1), Words(line), ""};
-        size_t space = line.find_first_of(" \t");
-        if (space != std::string::npos) c.rest = Trim(line.substr(space));
+        Command c{static_cast<int>(i + 1), Words(line), AfterWords(line, 1)};
         auto verb = verbs_.find(c.words[0]);
         if (verb == verbs_.end()) return Fail(c, "unknown command '" + c.words[0] + "'", kBadScript);
         int args = static_cast<int>(c.words.size()) - 1;
@@ -152,8 +186,8 @@ void QaDriver::Frames(long n) {
 
 QaDriver::Status QaDriver::DoWait(const Command& c) {
     double seconds = 0;
-    if (!Parse(c.words[1], seconds) || seconds < 0 || !std::isfinite(seconds))
-        return Fail(c, "wait needs seconds", kBadScript);
+    if (!ParseSeconds(c.words[1], seconds))
+        return Fail(c, "wait needs seconds from 0 to 86400", kBadScript);
     // Real seconds of the headless clock: whole frames of 1/60 s, rounded to the nearest.
     Frames(std::lround(seconds * 60.0));
     return kOk;
@@ -162,8 +196,8 @@ QaDriver::Status QaDriver::DoWait(const Command& c) {
 // `until scene NAME [TIMEOUT]` or `until FIELD VALUE [TIMEOUT]`: frames until it holds.
 QaDriver::Status QaDriver::DoUntil(const Command& c) {
     double timeout = 30;
-    if (c.words.size() > 3 && (!Parse(c.words[3], timeout) || timeout < 0))
-        return Fail(c, "bad timeout", kBadScript);
+    if (c.words.size() > 3 && !ParseSeconds(c.words[3], timeout))
+        return Fail(c, "bad timeout: seconds from 0 to 86400", kBadScript);
     auto& engine = session_.GetEngine();
     bool isScene = c.words[1] == "scene";
     if (!isScene && !GameManager::instance) return Fail(c, "no game state yet", kBadScript);
@@ -203,7 +237,7 @@ QaDriver::Status QaDriver::DoGet(const Command& c) {
 
 QaDriver::Status QaDriver::DoSet(const Command& c) {
     if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
-    std::string value = Trim(c.rest.substr(c.words[1].size()));
+    std::string value = AfterWords(c.rest, 1);
     if (auto error = GameStateFields::Set(*GameManager::instance, c.words[1], value))
         return Fail(c, *error, kBadScript);
     return kOk;
@@ -220,7 +254,7 @@ QaDriver::Status QaDriver::DoCall(const Command& c) {
 }
 
 QaDriver::Status QaDriver::DoExpect(const Command& c) {
-    std::string wanted = Trim(c.rest.substr(c.words[1].size()));
+    std::string wanted = AfterWords(c.rest, 1);
     std::string actual;
     if (c.words[1] == "scene") {
         actual = session_.GetEngine().ActiveScene();

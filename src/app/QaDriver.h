@@ -18,6 +18,8 @@ public:
     static std::vector<std::string> LinesOfFile(const std::string& text);
     // Splits -e text into commands at ';'.
     static std::vector<std::string> LinesOfInline(const std::string& text);
+    // Whether any line is a command rather than a blank or a comment.
+    static bool HasCommands(const std::vector<std::string>& lines);
     // Checks every line first, so a bad script runs nothing; then runs them in order.
     Status Run(const std::vector<std::string>& lines);
 

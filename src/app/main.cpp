@@ -25,6 +25,12 @@ int main(int argc, char** argv) {
         line->dataDir.empty() ? DefaultDataDir() : std::filesystem::path(line->dataDir);
     // The bot watches rewarded videos to the end unless told otherwise.
     if (line->autoplay && !line->adMode) line->adMode = "ready";
+    // A file where the data folder should be would only show once the first save failed.
+    std::error_code code;
+    if (std::filesystem::exists(dataDir, code) && !std::filesystem::is_directory(dataDir, code)) {
+        std::cerr << "brawler: the data folder " << dataDir.string() << " is not a folder\n";
+        return 2;
+    }
     GameSession session(*line, dataDir);
     if (line->autoplay) return RunAutoplay(session, *line);
     // Screenshots and QA scripts always run headless; the window needs a display.

@@ -1,6 +1,7 @@
 #include "core/GameOperations.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 
 #include "core/EconomyOperations.h"
@@ -10,6 +11,8 @@ namespace GameOperations {
 namespace {
 
 using Table = std::map<std::string, Operation>;
+
+constexpr float kMaxFadeSeconds = 60;
 
 // An operation without arguments or answer.
 Operation Action(void (GameManager::*member)()) {
@@ -30,8 +33,9 @@ std::optional<std::string> Transition(GameManager& gm, const std::vector<std::st
     const std::string& t = args.size() > 1 ? args[1] : "";
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), time);
     if (args.size() != 3 || ec != std::errc{} || end != t.data() + t.size() ||
+        !std::isfinite(time) || time < 0 || time > kMaxFadeSeconds ||
         (args[2] != "true" && args[2] != "false")) {
-        error = "TransitionToScene NAME SECONDS true|false";
+        error = "TransitionToScene NAME SECONDS(0-60) true|false";
         return std::nullopt;
     }
     gm.TransitionToScene(args[0], time, args[2] == "true");

@@ -1,6 +1,7 @@
 #include "core/GameStateFields.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/GameManager.h"
 
@@ -32,7 +33,7 @@ const std::vector<Field>& Table() {
         {"headArr", &G::headArr, Grid(G::kGridSize, 0), R::Progress, kItemLevel, 5},
         {"bodyArr", &G::bodyArr, Grid(G::kGridSize, 0), R::Progress, kItemLevel, 6},
         {"weaponArr", &G::weaponArr, Grid(G::kGridSize, 0), R::Progress, kItemLevel, 7},
-        {"green", &G::green, 0, R::Progress, {}, 8},
+        {"green", &G::green, 0, R::Progress, Range{0, INT_MAX}, 8},
         {"upgrade", &G::upgrade, Grid{0, 0, 0, 0, 0, 0, 0, 4, 6, 8}, R::Progress, Range{0, 20}, 9},
         {"pass", &G::pass, Grid(3, 0), R::NewGame, Range{0, 9}, 10},
         {"numCase", &G::numCase, 0, R::Progress, {}, 11},

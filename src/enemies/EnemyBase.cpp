@@ -7,6 +7,7 @@
 #include "battle/EnemyStats.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "effects/GravityObject.h"
 #include "effects/IParticleEffect.h"
 #include "effects/Money.h"
@@ -187,8 +188,10 @@ Routine EnemyBase::Damage_Flame() {
 }
 
 void EnemyBase::Death() {
-    GM->green += static_cast<int>(static_cast<float>(green) * kRewardShare);
-    if (LevelManager* level = Battle::Level()) level->KillEnemy(FxPosition(), transform().Position().y, layName);
+    GM->green =
+        SaturatingAdd(GM->green, static_cast<int>(static_cast<float>(green) * kRewardShare));
+    if (LevelManager* level = Battle::Level())
+        level->KillEnemy(FxPosition(), transform().Position().y, layName);
     Deth_fx();
     SoundDie();
 }

@@ -1,6 +1,7 @@
 #include "enemies/EnemyDog.h"
 
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "platform/Time.h"
 
 namespace {
@@ -38,7 +39,7 @@ void EnemyDog::EndAnimation() {
 }
 
 void EnemyDog::Death() {
-    GM->green += green;
+    GM->green = SaturatingAdd(GM->green, green);
     Deth_fx();
     SoundDie();
 }

@@ -178,3 +178,31 @@ TEST(QaDriverCommandLine, HelpAndVersionExitZero) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, std::string("brawler ") + BRAWLER_VERSION + "\n");
 }
+
+// What cannot be a script, or a data folder, is an error before anything runs.
+TEST_F(QaDriver, UnreadableScriptsAndAFileForTheDataFolderAreErrors) {
+    fs::path empty = dir / "empty.txt";
+    fs::path comments = dir / "comments.txt";
+    fs::path big = dir / "big.txt";
+    { std::ofstream(empty) << ""; }
+    { std::ofstream(comments) << "# nothing\n\n"; }
+    { std::ofstream(big) << std::string(2 << 20, '\n') << "frames 1\n"; }
+    struct Case {
+        std::string script;
+        const char* reason;
+    };
+    const Case cases[] = {{dir.string(), "not a regular file"},
+                          {"/dev/zero", "not a regular file"},
+                          {empty.string(), "no commands"},
+                          {comments.string(), "no commands"},
+                          {big.string(), "larger than"}};
+    for (const Case& c : cases) {
+        Outcome run = Brawler({"--headless", "--data-dir", dir.string(), "--script", c.script});
+        EXPECT_EQ(run.status, 2) << c.script << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.reason), std::string::npos) << c.script << "\n" << run.output;
+        EXPECT_EQ(run.output.find("headless: ran"), std::string::npos) << run.output;
+    }
+    Outcome file = Brawler({"--headless", "--data-dir", empty.string(), "-e", "frames 1"});
+    EXPECT_EQ(file.status, 2) << file.output;
+    EXPECT_NE(file.output.find("is not a folder"), std::string::npos) << file.output;
+}

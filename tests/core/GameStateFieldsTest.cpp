@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/GameStateFields.h"
+#include "core/Saturating.h"
 #include "platform/Log.h"
 #include "support/GameHarness.h"
 
@@ -51,4 +52,19 @@ TEST(GameStateFields, ResetsGiveBackTheirOwnFields) {
     EXPECT_EQ(gm.language, "XX");
     EXPECT_EQ(GameManager().language, "EN");
     EXPECT_EQ(GameManager().upgrade, (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 4, 6, 8}));
+}
+
+// Money and counters stop at the int limit; a negative or wrapped balance loads as none.
+TEST(GameStateFields, MoneyStopsAtTheLimitAndLoadsNeverNegative) {
+    EXPECT_EQ(SaturatingAdd(INT_MAX - 3, 10), INT_MAX);
+    EXPECT_EQ(SaturatingAdd(INT_MIN + 3, -10), INT_MIN);
+    EXPECT_EQ(SaturatingAdd(5, 10), 15);
+    QuietLog quiet;
+    auto store = SavedStore([](GameManager& gm) { gm.green = -5; });
+    LoneRecord world(std::move(store));
+    world.gm->LoadData();
+    RunFrames(world.engine, 13);
+    EXPECT_EQ(world.gm->green, 0);
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find("green=-5"), std::string::npos) << Log::Lines()[0];
 }

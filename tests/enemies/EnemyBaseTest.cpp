@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <set>
 #include <string>
@@ -350,6 +351,15 @@ TEST(EnemyBase, DeathPaysFourFifthsCountsOnceAndThrowsHeadBonesAndThreeNotes) {
         EXPECT_EQ(w.lm->curKill, 1);
         EXPECT_EQ(w.gm->green, 100 + c.reward);
     }
+}
+
+// A kill's reward on a balance near the int limit stops at the limit instead of wrapping negative.
+TEST(EnemyBase, DeathRewardStopsAtTheMoneyLimit) {
+    EnemyWorld w;
+    w.gm->green = INT_MAX - 5;
+    w.SpawnActive(kBrute)->Damage_Melee(10000, 0, false);
+    w.Frames(1);
+    EXPECT_EQ(w.gm->green, INT_MAX);
 }
 
 TEST(EnemyBase, FreeRemovesTheLastListingAndDestroysOnce) {
