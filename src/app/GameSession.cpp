@@ -4,6 +4,7 @@
 
 #include "app/AdMode.h"
 #include "content/Scenes.h"
+#include "core/GameStateFields.h"
 #include "platform/AdService.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/FilePrefStore.h"
@@ -14,7 +15,8 @@ GameSession::GameSession(const CommandLine& line, std::filesystem::path dataDir)
     : dataDir_(std::move(dataDir)), settings_(Settings::Load(dataDir_)) {
     settings_.ApplyFlags(line);
     platform::Random::Seed(line.seedGiven ? line.seed : 0);
-    engine_.prefs = std::make_unique<platform::FilePrefStore>(dataDir_);
+    engine_.prefs = std::make_unique<platform::FilePrefStore>(dataDir_, "prefs.json",
+                                                              GameStateFields::IsWholeSave);
     SetUpServices(line);
     content::RegisterScenes(engine_, settings_);
     engine_.LoadScene("Loader");

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -18,9 +19,20 @@ void ReadString(const nlohmann::json& doc, const char* key, std::string& out) {
 Settings Settings::Load(const std::filesystem::path& dataDir) {
     Settings settings;
     std::filesystem::path path = dataDir / "settings.json";
-    std::ifstream in(path);
-    if (!in) return settings;
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    std::error_code error;
+    auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return settings;
+    std::ifstream in(path, std::ios::binary);
+    if (error || !std::filesystem::is_regular_file(status) || !in) {
+        std::string why = error ? error.message()
+                          : std::filesystem::is_regular_file(status) ? "cannot open it"
+                                                                      : "not a file";
+        platform::Log::Line("settings: cannot read " + path.string() + ": " + why +
+                            "; using defaults");
+        return settings;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         platform::Log::Line("settings: " + path.string() + " is not a JSON object; using defaults");
         return settings;

@@ -53,10 +53,14 @@ void GameManager::GameplayStop() {
 }
 
 // One group of entries at the end of each of 13 frames; each step writes the values of the moment.
+// The file is written once, after the last step, so a crash mid-save leaves the last whole save.
 Routine GameManager::SaveRoutine() {
-    for (int step = 1; step <= GameStateFields::kSaveSteps; ++step) {
-        co_await EndOfFrame{};
-        GameStateFields::SaveStep(*this, Store(), step);
+    {
+        platform::PrefStore::Hold hold(Store());
+        for (int step = 1; step <= GameStateFields::kSaveSteps; ++step) {
+            co_await EndOfFrame{};
+            GameStateFields::SaveStep(*this, Store(), step);
+        }
     }
     co_await EndOfFrame{};
 }

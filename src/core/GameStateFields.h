@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ void SaveStep(const GameManager& state, platform::PrefStore& store, int step);
 // A missing entry reads as the field's `ifMissing` or its reset value; a missing array element
 // reads 0.
 void LoadStep(GameManager& state, const platform::PrefStore& store, int step);
+
+// Whether stored entries are a whole save of this game: every stored key of the table with its
+// type, no other key, and this game's label.
+bool IsWholeSave(const std::map<std::string, std::variant<int, float, std::string>>& entries);
 
 std::optional<std::string> Get(const GameManager& state, std::string_view name);
 // Returns an error message, or nothing when the value was set. A value outside the field's range

@@ -128,8 +128,11 @@ fs::path UnusedCorruptPath(const fs::path& path) {
         path.string() + ".corrupt-" +
         std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
     fs::path candidate = base;
-    for (int suffix = 1; fs::exists(candidate); ++suffix)
+    std::error_code error;
+    for (int suffix = 1; fs::exists(candidate, error) || error; ++suffix) {
+        if (error && error != std::errc::no_such_file_or_directory) break;
         candidate = base + "-" + std::to_string(suffix);
+    }
     return candidate;
 }
 
@@ -169,39 +172,70 @@ std::error_code SyncDirectory(const fs::path& directory) {
 
 }  // namespace
 
-FilePrefStore::FilePrefStore(fs::path directory, std::string fileName)
+FilePrefStore::FilePrefStore(fs::path directory, std::string fileName, WholeCheck isWhole)
     : directory_(std::move(directory)),
       mainPath_(directory_ / fileName),
       backupPath_(directory_ / (fileName + ".bak")),
-      tempPath_(directory_ / (fileName + ".tmp")) {
+      tempPath_(directory_ / (fileName + ".tmp")),
+      isWhole_(std::move(isWhole)) {
     Load();
 }
 
-void FilePrefStore::Load() {
-    // A temp file is a write that never finished; main or backup holds the last whole save.
-    std::error_code ignored;
-    fs::remove(tempPath_, ignored);
-    for (const fs::path& path : {mainPath_, backupPath_}) {
-        std::error_code error;
-        if (!fs::exists(path, error) && !error) continue;
-        if (std::optional<EntryMap> entries = ReadEntries(path)) {
-            Restore(std::move(*entries));
-            return;
-        }
-        MoveAside(path);
+FilePrefStore::Reading FilePrefStore::Read(const fs::path& path) const {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) return {Reading::Absent, {}};
+    if (error || !fs::is_regular_file(status)) {
+        Log::Line("prefs: cannot use " + path.string() + ": " +
+                  (error ? error.message() : std::string("not a file")));
+        return {Reading::Unusable, {}};
     }
+    std::optional<EntryMap> entries = ReadEntries(path);
+    if (!entries) return {Reading::Undecodable, {}};
+    bool whole = !isWhole_ || isWhole_(*entries);
+    return {whole ? Reading::Whole : Reading::Partial, std::move(*entries)};
+}
+
+// The main file is taken unless it failed and the backup is a whole save; a part of a save is
+// taken only when there is nothing better.
+void FilePrefStore::Load() {
+    std::error_code error;
+    const fs::file_status folder = fs::status(directory_, error);
+    if (folder.type() == fs::file_type::directory && ::access(directory_.c_str(), X_OK) != 0)
+        error = LastError();
+    if (error && folder.type() != fs::file_type::not_found) {
+        Log::Line("prefs: cannot use " + directory_.string() + ": " + error.message());
+        return;
+    }
+    // A temp file is a write that never finished; main or backup holds the last whole save.
+    fs::remove(tempPath_, error);
+    Reading main = Read(mainPath_);
+    if (main.kind == Reading::Whole) return Restore(std::move(main.entries));
+    Reading backup = Read(backupPath_);
+    if (main.kind == Reading::Partial && backup.kind != Reading::Whole)
+        return Restore(std::move(main.entries));
+    if (main.kind == Reading::Partial)
+        mainUnloaded_ = !MoveAside(mainPath_, mainPath_.string() + " is not a whole save, so " +
+                                                  "the backup is loaded");
+    if (main.kind == Reading::Undecodable)
+        mainUnloaded_ = !MoveAside(mainPath_, "could not read " + mainPath_.string());
+    if (main.kind == Reading::Unusable) mainUnloaded_ = true;
+    if (backup.kind == Reading::Whole || backup.kind == Reading::Partial)
+        return Restore(std::move(backup.entries));
+    if (backup.kind == Reading::Undecodable)
+        MoveAside(backupPath_, "could not read " + backupPath_.string());
 }
 
 // Keeps an unreadable save for the player or support to recover, out of the way of new saves.
-void FilePrefStore::MoveAside(const fs::path& path) const {
+bool FilePrefStore::MoveAside(const fs::path& path, const std::string& why) const {
     const fs::path target = UnusedCorruptPath(path);
     std::error_code error;
     fs::rename(path, target, error);
     if (error)
-        Log::Line("prefs: could not read " + path.string() +
-                  " and could not move it aside: " + error.message());
+        Log::Line("prefs: " + why + " and could not move it aside: " + error.message());
     else
-        Log::Line("prefs: could not read " + path.string() + "; kept it as " + target.string());
+        Log::Line("prefs: " + why + "; kept it as " + target.string());
+    return !error;
 }
 
 bool FilePrefStore::Persist(const EntryMap& entries) {
@@ -224,7 +258,7 @@ void FilePrefStore::ReportFailure(const std::string& failure) {
 }
 
 std::optional<FilePrefStore::WriteError> FilePrefStore::WriteAtomically(const std::string& content,
-                                                                        CrashPoint crash) const {
+                                                                        CrashPoint crash) {
     std::error_code error;
     fs::create_directories(directory_, error);
     if (error) return WriteError{directory_, error};
@@ -237,17 +271,29 @@ std::optional<FilePrefStore::WriteError> FilePrefStore::WriteAtomically(const st
     return ReplaceMain(crash == CrashPoint::AfterRename);
 }
 
-// Main moves to backup first, so between the two renames the backup is the last whole save.
-std::optional<FilePrefStore::WriteError> FilePrefStore::ReplaceMain(bool stopAfterBackup) const {
-    std::error_code error;
-    fs::rename(mainPath_, backupPath_, error);
-    if (error && error != std::errc::no_such_file_or_directory) return WriteError{mainPath_, error};
+// Main moves to backup first, so between the two renames the backup is the last whole save. A
+// main file that failed to load never becomes the backup.
+std::optional<FilePrefStore::WriteError> FilePrefStore::ReplaceMain(bool stopAfterBackup) {
+    if (!mainUnloaded_ && !backupUnusable_) KeepBackup();
     if (stopAfterBackup) return std::nullopt;
+    std::error_code error;
     fs::rename(tempPath_, mainPath_, error);
     if (error) return WriteError{tempPath_, error};
+    mainUnloaded_ = false;
     error = SyncDirectory(directory_);
     if (error) return WriteError{directory_, error};
     return std::nullopt;
+}
+
+// A backup that cannot be written (a folder in its place) is given up for the session, with one
+// line, and saves go on without it.
+void FilePrefStore::KeepBackup() {
+    std::error_code error;
+    fs::rename(mainPath_, backupPath_, error);
+    if (!error || error == std::errc::no_such_file_or_directory) return;
+    backupUnusable_ = true;
+    Log::Line("prefs: cannot keep a backup at " + backupPath_.string() + ": " + error.message() +
+              "; saving without one");
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -20,8 +21,15 @@ public:
         AfterRename,   // main file moved to backup; temp not yet in its place
     };
 
+    // Whether entries that decode are a whole save of their owner (every key it writes, no other,
+    // its label); empty takes every decodable file as whole.
+    using WholeCheck = std::function<bool(const EntryMap&)>;
+
     // Loads the main file, else the backup; unreadable files are moved aside, never overwritten.
-    explicit FilePrefStore(std::filesystem::path directory, std::string fileName = "prefs.json");
+    // A main file that decodes but is not whole is moved aside too when the backup is whole. A
+    // path that is not a file (a folder) or cannot be reached is left alone with a log line.
+    explicit FilePrefStore(std::filesystem::path directory, std::string fileName = "prefs.json",
+                           WholeCheck isWhole = {});
 
     const std::filesystem::path& MainPath() const { return mainPath_; }
     const std::filesystem::path& BackupPath() const { return backupPath_; }
@@ -37,18 +45,28 @@ private:
         std::filesystem::path path;
         std::error_code code;
     };
+    struct Reading {
+        enum Kind { Absent, Unusable, Undecodable, Partial, Whole } kind;
+        EntryMap entries;
+    };
+    Reading Read(const std::filesystem::path& path) const;
     void Load();
-    void MoveAside(const std::filesystem::path& path) const;
+    bool MoveAside(const std::filesystem::path& path, const std::string& why) const;
     // Stops early, without an error, at the simulated crash point.
-    std::optional<WriteError> WriteAtomically(const std::string& content, CrashPoint crash) const;
-    std::optional<WriteError> ReplaceMain(bool stopAfterBackup) const;
+    std::optional<WriteError> WriteAtomically(const std::string& content, CrashPoint crash);
+    std::optional<WriteError> ReplaceMain(bool stopAfterBackup);
+    void KeepBackup();
     void ReportFailure(const std::string& failure);
 
     std::filesystem::path directory_;
     std::filesystem::path mainPath_;
     std::filesystem::path backupPath_;
     std::filesystem::path tempPath_;
+    WholeCheck isWhole_;
     CrashPoint crashPoint_ = CrashPoint::None;
+    // The main file failed to load and is still there: the next save must not make it the backup.
+    bool mainUnloaded_ = false;
+    bool backupUnusable_ = false;  // a save found it cannot keep a backup: saves go on without
     std::string lastFailure_;  // the failure last logged, so that repeats stay quiet
 };
 

@@ -79,7 +79,7 @@ void PrefStore::DeleteAll() {
 }
 
 void PrefStore::Flush() {
-    if (dirty_ && Persist(entries_)) dirty_ = false;
+    if (holds_ == 0 && dirty_ && Persist(entries_)) dirty_ = false;
 }
 
 void PrefStore::Restore(EntryMap entries) {

@@ -30,8 +30,21 @@ public:
     const EntryMap& Entries() const { return entries_; }
     bool IsDirty() const { return dirty_; }
     // Called by the engine once at the end of every frame: saves the entries if anything changed
-    // since the last successful flush.
+    // since the last successful flush, unless a Hold lives.
     void Flush();
+
+    // While any hold on the store lives, Flush writes nothing, so that a change spread over
+    // several frames reaches the file whole or not at all.
+    class Hold {
+    public:
+        explicit Hold(PrefStore& store) : store_(store) { ++store_.holds_; }
+        ~Hold() { --store_.holds_; }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        PrefStore& store_;
+    };
 
 protected:
     PrefStore() = default;
@@ -44,6 +57,7 @@ private:
     void Store(const std::string& key, Value value);
     EntryMap entries_;
     bool dirty_ = false;
+    int holds_ = 0;
 };
 
 // The headless record: keeps the entries in memory only.

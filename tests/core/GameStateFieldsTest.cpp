@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "core/GameManager.h"
 #include "core/GameStateFields.h"
 #include "core/Saturating.h"
@@ -67,4 +70,41 @@ TEST(GameStateFields, MoneyStopsAtTheLimitAndLoadsNeverNegative) {
     EXPECT_EQ(world.gm->green, 0);
     ASSERT_EQ(Log::Lines().size(), 1u);
     EXPECT_NE(Log::Lines()[0].find("green=-5"), std::string::npos) << Log::Lines()[0];
+}
+
+// A store is a whole save of this game only with every stored key, each of its type, no other
+// key and this game's label; a flipped bit in any key makes it a part.
+TEST(GameStateFields, AWholeSaveHasEveryKeyOfItsTypeAndNoOther) {
+    using Entries = platform::PrefStore::EntryMap;
+    struct Case {
+        const char* what;
+        std::function<void(Entries&)> damage;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"as saved", [](Entries&) {}, true},
+        {"a key missing", [](Entries& e) { e.erase("green"); }, false},
+        {"an element missing", [](Entries& e) { e.erase("headArr19"); }, false},
+        {"a key renamed",
+         [](Entries& e) {
+             e["gseen"] = e["green"];
+             e.erase("green");
+         },
+         false},
+        {"an unknown key", [](Entries& e) { e["greens"] = 1; }, false},
+        {"the label key renamed",
+         [](Entries& e) {
+             e["saveLabem"] = e["saveLabel"];
+             e.erase("saveLabel");
+         },
+         false},
+        {"another label", [](Entries& e) { e["saveLabel"] = std::string("SAO3_15"); }, false},
+        {"a float as an int", [](Entries& e) { e["musVolume"] = 1; }, false},
+        {"an int as a string", [](Entries& e) { e["day"] = std::string("1"); }, false},
+    };
+    for (const Case& c : cases) {
+        Entries entries = ResetSave();
+        c.damage(entries);
+        EXPECT_EQ(GameStateFields::IsWholeSave(entries), c.whole) << c.what;
+    }
 }

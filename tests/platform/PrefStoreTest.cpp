@@ -472,3 +472,100 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedNextFrame) {
 }
 
 }  // namespace
+
+// A folder where the save or its backup should be is left alone with one line; the other file is
+// used, and saving goes on (without the backup when the backup is the folder) without retrying a
+// rename every frame.
+TEST_F(FilePrefStoreTest, AFolderInPlaceOfTheSaveOrTheBackupIsLeftAloneWithOneLine) {
+    const EntryMap saved = {{"wins", 2}};
+    SaveState(saved);
+    SaveState(saved);
+    fs::remove(MainFile());
+    fs::create_directories(MainFile() / "inside");
+    Log::Clear();
+    {
+        FilePrefStore store(SaveDir());
+        EXPECT_EQ(Describe(store.Entries()), Describe(saved));
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines()[0].find(MainFile().string()), std::string::npos) << Log::Lines()[0];
+    }
+    EXPECT_TRUE(fs::is_directory(MainFile()));
+    EXPECT_EQ(Describe(FilePrefStore(SaveDir(), "prefs.json.bak").Entries()), Describe(saved));
+
+    ResetSaveDir();
+    SaveState(saved);
+    fs::create_directories(BackupFile() / "inside");
+    Log::Clear();
+    FilePrefStore store(SaveDir());
+    EXPECT_EQ(Describe(store.Entries()), Describe(saved));
+    EXPECT_TRUE(Log::Lines().empty());
+    for (int wins = 3; wins <= 5; ++wins) {
+        store.SetInt("wins", wins);
+        store.Flush();
+        EXPECT_FALSE(store.IsDirty());
+    }
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find(BackupFile().string()), std::string::npos) << Log::Lines()[0];
+    EXPECT_EQ(Describe(FilePrefStore(SaveDir()).Entries()), Describe({{"wins", 5}}));
+}
+
+// A save that decodes but is not a whole save (a key renamed by a flipped bit) gives way to a
+// whole backup, is kept aside, and never becomes the backup.
+TEST_F(FilePrefStoreTest, APartSaveGivesWayToAWholeBackupAndIsKeptAside) {
+    auto whole = [](const EntryMap& e) { return e.size() == 2 && e.count("label") && e.count("wins"); };
+    const EntryMap good = {{"label", std::string("ok")}, {"wins", 2}};
+    const EntryMap flipped = {{"label", std::string("ok")}, {"wims", 3}};
+    SaveState(good);
+    SaveState(flipped);
+    Log::Clear();
+    {
+        FilePrefStore store(SaveDir(), "prefs.json", whole);
+        EXPECT_EQ(Describe(store.Entries()), Describe(good));
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines()[0].find("kept it as"), std::string::npos) << Log::Lines()[0];
+        store.SetInt("wins", 4);
+        store.Flush();
+    }
+    ASSERT_EQ(KeptAside(SaveDir()).size(), 1u);
+    EXPECT_EQ(Describe(FilePrefStore(SaveDir(), "prefs.json.bak").Entries()), Describe(good));
+
+    // With no whole backup, the part is the best there is and is taken as it stands.
+    ResetSaveDir();
+    SaveState(flipped);
+    Log::Clear();
+    FilePrefStore alone(SaveDir(), "prefs.json", whole);
+    EXPECT_EQ(Describe(alone.Entries()), Describe(flipped));
+    EXPECT_TRUE(Log::Lines().empty());
+    EXPECT_TRUE(KeptAside(SaveDir()).empty());
+}
+
+// Root searches every folder, so the case only shows for other users.
+TEST_F(FilePrefStoreTest, AFolderWithoutSearchPermissionIsNamedOnceAndNothingAborts) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    SaveState({{"wins", 2}});
+    fs::permissions(SaveDir(), fs::perms::owner_read | fs::perms::owner_write);
+    Log::Clear();
+    {
+        FilePrefStore store(SaveDir());
+        EXPECT_TRUE(store.Entries().empty());
+        store.SetInt("wins", 3);
+        store.Flush();
+        store.Flush();
+    }
+    fs::permissions(SaveDir(), fs::perms::owner_all);
+    EXPECT_EQ(Log::Lines().size(), 2u);  // what it cannot read, then what it cannot write
+    EXPECT_EQ(Describe(FilePrefStore(SaveDir()).Entries()), Describe({{"wins", 2}}));
+}
+
+TEST_F(PrefStoreTest, AHoldKeepsFlushFromWritingUntilItEnds) {
+    MemoryPrefStore store;
+    {
+        PrefStore::Hold hold(store);
+        store.SetInt("wins", 1);
+        store.Flush();
+        EXPECT_EQ(store.FlushCount(), 0);
+        EXPECT_TRUE(store.IsDirty());
+    }
+    store.Flush();
+    EXPECT_EQ(store.FlushCount(), 1);
+}

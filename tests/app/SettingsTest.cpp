@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/Settings.h"
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+using platform::Log;
+
+// A settings file that cannot be read gives the defaults and says so once; a missing one is the
+// ordinary case and says nothing.
+TEST(Settings, UnreadableFileGivesTheDefaultsWithOneLine) {
+    fs::path dir = fs::temp_directory_path() /
+                   ("brawler-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Log::SetEcho(false);
+    Log::Clear();
+    EXPECT_EQ(Settings::Load(dir).statisticsHost, Settings{}.statisticsHost);
+    EXPECT_TRUE(Log::Lines().empty());
+
+    fs::create_directories(dir / "settings.json" / "inside");
+    EXPECT_EQ(Settings::Load(dir).adMode, Settings{}.adMode);
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find((dir / "settings.json").string()), std::string::npos)
+        << Log::Lines()[0];
+
+    fs::remove_all(dir / "settings.json");
+    std::ofstream(dir / "settings.json") << R"({"statisticsHost": "https://stats.example"})";
+    EXPECT_EQ(Settings::Load(dir).statisticsHost, "https://stats.example");
+    fs::remove_all(dir);
+    Log::SetEcho(true);
+}
