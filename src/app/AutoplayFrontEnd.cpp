@@ -8,6 +8,7 @@
 
 #include "app/autoplay/Autoplay.h"
 #include "app/autoplay/ProgressLine.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -26,6 +27,8 @@ int RunAutoplay(GameSession& session, const CommandLine& line) {
     auto started = Clock::now();
     auto wall = [&] { return std::chrono::duration<double>(Clock::now() - started).count(); };
     ProgressLine progress(std::cout, isatty(STDOUT_FILENO) != 0);
+    // The game's diagnostic lines would break the progress line; the report says what happened.
+    platform::Log::SetEcho(false);
     Autoplay bot(session, line.seedGiven ? line.seed : 0);
     CampaignEnd end = bot.Play(line.untilStage, [&](const LevelRow& row, const Autoplay& a) {
         progress.Show(Progress(row, a.GameSeconds(), wall()));

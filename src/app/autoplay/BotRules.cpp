@@ -1,6 +1,8 @@
 #include "app/autoplay/BotRules.h"
 
 #include <array>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "core/GameManager.h"
@@ -8,7 +10,11 @@
 #include "cutscenes/AccumField.h"
 #include "cutscenes/BtnAccum.h"
 #include "enemies/EnemyBase.h"
+#include "home/SceneHome.h"
 #include "hud/BtnAttack.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace BotRules {
 namespace {
@@ -62,11 +68,12 @@ void FireAttacks(BotTurn& t) {
     }
 }
 
-// The fight runs at the fast speed; the icon shows while it is at the normal one.
+// The whole level runs at the fast speed; the icon shows while it is at the normal one (and
+// after the level is won, when the button no longer answers, hence once a second at most).
 void KeepFastSpeed(BotTurn& t) {
     int& last = t.Note("speedAt");
     int now = static_cast<int>(t.GetEngine().time.frameCount);
-    if (AwakeEnemies() == 0 || now < last + 60 || !t.Find("HudCanvas/Btn_Speed/Icon")) return;
+    if (now < last + 60 || !t.Find("HudCanvas/Btn_Speed/Icon")) return;
     last = now;
     t.Hands().Key("space");
 }
@@ -116,11 +123,101 @@ void StartTheVehicle(BotTurn& t) {
     if (!grid->isSolved) TurnTiles(t);
 }
 
+// --- home -----------------------------------------------------------------------------------
+
+bool Unlocked(BotTurn& t, const std::string& button) {
+    auto* b = t.FindComponent<platform::Button>(button);
+    return b && b->interactable;
+}
+
+// True the first time in this visit of the home: each feature is used once a visit.
+bool FirstTime(BotTurn& t, const std::string& what) { return t.Note(what)++ == 0; }
+
+// A cup when it costs no money: the advert's, or the machine's once it is owned.
+void Coffee(BotTurn& t) {
+    if (t.Find("CoffeeScreen/Panel/BtnAd") && FirstTime(t, "coffeeAd")) {
+        t.Press("CoffeeScreen/Panel/BtnAd");
+        return;
+    }
+    t.Press("CoffeeScreen/Panel/BtnClose");
+}
+
+// The safe opens by the advert when one waits; then back, once the items have landed.
+void Safe(BotTurn& t) {
+    if (t.Find("SceneCase/Case") && t.Find("BtnCaseAd") && FirstTime(t, "caseAd")) {
+        t.Press("BtnCaseAd");
+        return;
+    }
+    t.Press("BtnCaseBack");
+}
+
+// "260 -> 338" or "5% -> 6%": the gain of the next level over the current one, as a fraction.
+std::optional<double> Gain(const std::string& label) {
+    size_t arrow = label.find("->");
+    if (arrow == std::string::npos) return std::nullopt;
+    double now = std::atof(label.c_str());
+    double next = std::atof(label.c_str() + arrow + 2);
+    return now > 0 ? (next - now) / now : next;
+}
+
+// The affordable row (its buy button lit) with the most gain per coin, or -1.
+int BestUpgrade(BotTurn& t) {
+    int best = -1;
+    double bestValue = 0;
+    for (int row = 0; row < 10; ++row) {
+        std::string n = std::to_string(row);
+        auto* buy = t.FindComponent<platform::Image>("Btn_Buy_" + n);
+        auto* num = t.FindComponent<platform::Text>("Num_" + n);
+        auto* price = t.FindComponent<platform::Text>("Price_" + n);
+        if (!buy || !num || !price || !buy->sprite || buy->sprite->path != "UI/BtnPlus_2") continue;
+        auto gain = Gain(num->text);
+        double coins = std::atof(price->text.c_str());
+        if (!gain || coins <= 0) continue;
+        if (best < 0 || *gain / coins > bestValue) {
+            best = row;
+            bestValue = *gain / coins;
+        }
+    }
+    return best;
+}
+
+void BuyUpgrades(BotTurn& t) {
+    int row = BestUpgrade(t);
+    if (row >= 0)
+        t.Tap("Btn_Buy_" + std::to_string(row));
+    else
+        t.Press("Btn_UpgradeClose");
+}
+
+// Once a visit each, in this order: the cup, the safe, the grids, the upgrades; then the battle.
+void AtHome(BotTurn& t) {
+    if (CloseMessage(t) || t.Find("GameCanvas/FadeCanvas") || t.Find("AdsManager/AdCanvas/AdCard"))
+        return;
+    auto* home = t.FindComponent<SceneHome>("SceneManager");
+    if (!home) return;
+    const std::string& state = home->state;
+    if (state == "coffee") return Coffee(t);
+    if (state == "case") return Safe(t);
+    if (state == "upgrade") return BuyUpgrades(t);
+    if (state != "normal") return;
+    if (t.Find("BtnCoffee/IndicCoffee") && Unlocked(t, "BtnCoffee") && FirstTime(t, "coffee")) {
+        t.Press("BtnCoffee");
+    } else if (Unlocked(t, "BtnCase") && FirstTime(t, "case")) {
+        t.Press("BtnCase");
+    } else if (Unlocked(t, "BtnUpgrade") && FirstTime(t, "upgrade")) {
+        t.Press("BtnUpgrade");
+    } else {
+        t.Press("BtnBattle");
+    }
+}
+
 }  // namespace
 
 const std::map<std::string, Rule>& ByScene() {
     static const std::map<std::string, Rule> rules = {
         {"Loader", Wait},
+        {"Home", AtHome},
+        {"Map", Wait},
         {"Intro", WatchThenContinue},
         {"Cutscene_0", ChooseBox},
         {"Cutscene_1", ChooseWeapon},
