@@ -23,7 +23,8 @@ CampaignEnd Autoplay::Play(std::optional<int> untilStage,
             turn_.Forget();
         }
         auto rule = rules.find(scene);
-        if (!hands_.Busy() && rule != rules.end()) rule->second(turn_);
+        // At the goal the bot only waits for the save; it touches nothing more.
+        if (!hands_.Busy() && settled_ == 0 && rule != rules.end()) rule->second(turn_);
         hands_.Feed();
         session_.Step();
         if (auto row = watch_.AfterFrame()) {

@@ -10,10 +10,12 @@
 #include "cutscenes/AccumField.h"
 #include "cutscenes/BtnAccum.h"
 #include "enemies/EnemyBase.h"
+#include "crafting/ScreenCraft.h"
 #include "home/SceneHome.h"
 #include "hud/BtnAttack.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
 
 namespace BotRules {
@@ -189,6 +191,50 @@ void BuyUpgrades(BotTurn& t) {
         t.Press("Btn_UpgradeClose");
 }
 
+// What a crafting cell shows: -1 for a box, else the item level its picture ends with
+// ("UI/Cells/Head0007"); nothing for an empty place.
+std::optional<int> CellCode(BotTurn& t, const std::string& name) {
+    platform::GameObject* cell = t.Find(name);
+    if (!cell) return std::nullopt;
+    const platform::Sprite* sprite = nullptr;
+    if (auto* renderer = cell->GetComponent<platform::SpriteRenderer>()) sprite = renderer->sprite;
+    if (auto* image = cell->GetComponent<platform::Image>()) sprite = image->sprite;
+    if (!sprite) return std::nullopt;
+    if (sprite->path == "UI/Cells/Box") return -1;
+    size_t digits = sprite->path.find_last_not_of("0123456789") + 1;
+    if (digits >= sprite->path.size()) return std::nullopt;
+    return std::atoi(sprite->path.c_str() + digits);
+}
+
+// On the open page: open the first box, else drag an item onto the first equal one (items of
+// the top level never merge), else go on to the next page, and close after the last.
+void Craft(BotTurn& t) {
+    if (t.Find("ItemDialod")) {
+        t.Press("ItemDialod/Panel/Close");
+        return;
+    }
+    auto* screen = t.FindComponent<ScreenCraft>("ScreenCraft");
+    if (!screen) return;
+    std::map<int, std::string> firstOfLevel;
+    for (int place = 0; place < 20; ++place) {
+        std::string name = "Cell_" + screen->type + "_" + std::to_string(place);
+        auto code = CellCode(t, name);
+        if (!code) continue;
+        if (*code == -1) {
+            t.Tap(name);
+            return;
+        }
+        auto [first, isFirst] = firstOfLevel.emplace(*code, name);
+        if (!isFirst && *code < 20) {
+            t.Hands().Drag(*t.Find(name), *t.Find(first->second));
+            return;
+        }
+    }
+    static const std::map<std::string, std::string> kNext = {
+        {"head", "BtnBody"}, {"body", "BtnWeapon"}, {"weapon", "BtnCraftClose"}};
+    if (auto next = kNext.find(screen->type); next != kNext.end()) t.Press(next->second);
+}
+
 // Once a visit each, in this order: the cup, the safe, the grids, the upgrades; then the battle.
 void AtHome(BotTurn& t) {
     if (CloseMessage(t) || t.Find("GameCanvas/FadeCanvas") || t.Find("AdsManager/AdCanvas/AdCard"))
@@ -199,11 +245,14 @@ void AtHome(BotTurn& t) {
     if (state == "coffee") return Coffee(t);
     if (state == "case") return Safe(t);
     if (state == "upgrade") return BuyUpgrades(t);
+    if (state == "craft") return Craft(t);
     if (state != "normal") return;
     if (t.Find("BtnCoffee/IndicCoffee") && Unlocked(t, "BtnCoffee") && FirstTime(t, "coffee")) {
         t.Press("BtnCoffee");
     } else if (Unlocked(t, "BtnCase") && FirstTime(t, "case")) {
         t.Press("BtnCase");
+    } else if (Unlocked(t, "BtnCraft") && FirstTime(t, "craft")) {
+        t.Press("BtnCraft");
     } else if (Unlocked(t, "BtnUpgrade") && FirstTime(t, "upgrade")) {
         t.Press("BtnUpgrade");
     } else {

@@ -5,7 +5,11 @@
 platform::GameObject* BotTurn::Find(const std::string& pathOrName) const {
     platform::Ref<platform::GameObject>& known = found_[pathOrName];
     platform::GameObject* object = known.Get();
-    if (!object || object->IsDestroyed()) known = object = SceneQuery::Resolve(engine_, pathOrName);
+    // A crafting cell takes the name of the place it moves to, so a name is checked each time.
+    size_t slash = pathOrName.rfind('/');
+    bool renamed = object && object->name != pathOrName.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (!object || object->IsDestroyed() || renamed)
+        known = object = SceneQuery::Resolve(engine_, pathOrName);
     return object && !object->IsDestroyed() && object->ActiveInHierarchy() ? object : nullptr;
 }
 
