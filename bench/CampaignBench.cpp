@@ -29,9 +29,18 @@ struct Campaign {
     size_t levels = 0;
 };
 
+// The store's folder: in memory where the system has one, so that the saves' fsyncs measure the
+// disk rather than the game.
+std::filesystem::path StoreDir(uint32_t seed) {
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::temp_directory_path();
+    return base / ("brawler-campaign-bench-" + std::to_string(seed));
+}
+
 Campaign PlayCampaign(uint32_t seed) {
     platform::Log::SetEcho(false);
-    auto dir = std::filesystem::temp_directory_path() / ("brawler-campaign-bench-" + std::to_string(seed));
+    auto dir = StoreDir(seed);
     std::filesystem::remove_all(dir);
     Campaign campaign;
     {

@@ -36,6 +36,11 @@ private:
     BotHands& hands_;
     std::map<std::string, uint64_t> pressedAt_;
     std::map<std::string, int> notes_;
-    // Objects found before, so a rule that looks every frame does not search the tree each time.
-    mutable std::map<std::string, platform::Ref<platform::GameObject>> found_;
+    // Objects found before, so a rule that looks every frame does not search the tree each time;
+    // a name found nowhere is looked for again a quarter of a second later.
+    struct Sighting {
+        platform::Ref<platform::GameObject> object;
+        uint64_t missedAt = 0;
+    };
+    mutable std::map<std::string, Sighting> found_;
 };
