@@ -210,7 +210,7 @@ std::optional<int> CellCode(BotTurn& t, const std::string& name) {
 // the top level never merge), else go on to the next page, and close after the last.
 void Craft(BotTurn& t) {
     if (t.Find("ItemDialod")) {
-        t.Press("ItemDialod/Panel/Close");
+        t.Tap("CraftDialog/ItemDialod/Panel/Close");
         return;
     }
     auto* screen = t.FindComponent<ScreenCraft>("ScreenCraft");
