@@ -51,7 +51,7 @@ def plot_money(rows, out):
     stage_ticks(ax, rows)
     ax.set_xlabel("levels played (stage numbers on top)")
     ax.set_ylabel("money after the level")
-    ax.set_title("Money over the campaign")
+    ax.set_title("Money over the campaign", pad=14)
     if lost:
         ax.legend()
     fig.tight_layout()
@@ -94,7 +94,7 @@ def plot_time(rows, out):
     stage_ticks(ax, rows)
     ax.set_xlabel("levels played (red: lost)")
     ax.set_ylabel("game seconds")
-    ax.set_title("Game time per level")
+    ax.set_title("Game time per level", pad=14)
     fig.tight_layout()
     fig.savefig(out / "time.png", dpi=110)
     plt.close(fig)
