@@ -38,6 +38,21 @@ void SceneHome::Start() {
     DressHero();
     if (screenCraft) screenCraft->Init();
     ChangeState("normal");
+    OpenFeaturesByStage();
+    UpdateData();
+    GM->isCoffee = false;
+    if (coffeeMachine) coffeeMachine->SetActive(GM->isCoffeeMachine == 1);
+    if (GM->isFromBattle) ComeBackFromBattle();
+    ShowDay();
+    GM->GameplayStop();
+}
+
+void SceneHome::Update() {
+    if (GM && GM->language != shownLanguage_) ShowDay();
+}
+
+// Upgrades after the first stage, the safe after the third, coffee after the fourth.
+void SceneHome::OpenFeaturesByStage() {
     if (GM->curStage <= 0)
         Lock(btnUpgrade_Img.Get());
     else if (upgrade)
@@ -53,16 +68,6 @@ void SceneHome::Start() {
     } else if (indicCoffe) {
         indicCoffe->SetActive(!GM->isCoffee);
     }
-    UpdateData();
-    GM->isCoffee = false;
-    if (coffeeMachine) coffeeMachine->SetActive(GM->isCoffeeMachine == 1);
-    if (GM->isFromBattle) ComeBackFromBattle();
-    ShowDay();
-    GM->GameplayStop();
-}
-
-void SceneHome::Update() {
-    if (GM && GM->language != shownLanguage_) ShowDay();
 }
 
 void SceneHome::ComeBackFromBattle() {

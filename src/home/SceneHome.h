@@ -76,6 +76,7 @@ private:
     void Lock(platform::Image* image);
     void ShowDay();
     void DressHero();
+    void OpenFeaturesByStage();
     void ComeBackFromBattle();
     void SetHeroLayer(const char* layer);
     void SetCatTaps(bool on);
