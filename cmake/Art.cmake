@@ -1,6 +1,7 @@
 # Art: SVG sources rasterized at build time into ${BRAWLER_ASSET_DIR}/<resource path>.png, where
 # the game loads them. assets/svg/ holds single pictures; each assets/families/*.family makes
 # numbered SVGs from a template in assets/templates/ (see tools/svg_family.sh and docs/ART.md).
+# A family may borrow another's rows, so each depends on every family file.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(BRAWLER_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 set(BRAWLER_ART_SRC ${CMAKE_SOURCE_DIR}/assets)
@@ -39,7 +40,7 @@ foreach(family ${families})
   add_custom_command(OUTPUT ${generated}
     COMMAND bash ${BRAWLER_FAMILY_TOOL} write ${family} ${BRAWLER_ART_SRC}/templates
             ${CMAKE_BINARY_DIR}/art/svg
-    DEPENDS ${family} ${BRAWLER_ART_SRC}/templates/${template} ${BRAWLER_FAMILY_TOOL} VERBATIM)
+    DEPENDS ${families} ${BRAWLER_ART_SRC}/templates/${template} ${BRAWLER_FAMILY_TOOL} VERBATIM)
   foreach(resource ${members})
     brawler_rasterize(${CMAKE_BINARY_DIR}/art/svg/${resource}.svg ${resource})
   endforeach()

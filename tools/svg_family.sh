@@ -13,6 +13,9 @@
 #   params   level glass label
 #   1 #5fa8d3 I
 #   2 #7bd35f II
+# A family may take its params and rows from another family file beside it, with every level
+# moved by SHIFT; rows that land below level 1 are dropped:
+#   rows     PlayerHead.family -1
 set -euo pipefail
 
 die() { echo "svg_family: $*" >&2; exit 2; }
@@ -27,12 +30,29 @@ read_family() {
             template) template="$rest" ;;
             output) output="$rest" ;;
             params) read -ra params <<< "$rest" ;;
+            rows) borrow_rows "$(dirname "$1")" $rest ;;
             *) rows+=("$line") ;;
         esac
     done < "$1"
     [ -n "$template" ] && [ -n "$output" ] && [ ${#params[@]} -gt 0 ] ||
         die "$1: needs template, output and params lines"
     [ "${params[0]}" = level ] || die "$1: the first parameter must be level"
+}
+
+borrow_rows() {
+    local dir="$1" source="$2" shift="${3:-0}" line key rest level
+    [ -f "$dir/$source" ] || die "rows: no family $dir/$source"
+    while IFS= read -r line || [ -n "$line" ]; do
+        [[ "$line" =~ ^[[:space:]]*(#|$) ]] && continue
+        read -r key rest <<< "$line"
+        case "$key" in
+            template | output | rows) ;;
+            params) [ ${#params[@]} -gt 0 ] || read -ra params <<< "$rest" ;;
+            *)
+                level=$((10#$key + shift))
+                [ "$level" -ge 1 ] && rows+=("$level $rest") ;;
+        esac
+    done < "$dir/$source"
 }
 
 member_path() { printf "$output" "$((10#$1))"; }

@@ -152,6 +152,7 @@ void QaDriver::AddVerbs() {
     verbs_["log"] = {0, 0, [this](const Command& c) { return DoLog(c); }};
     verbs_["enemies"] = {0, 0, [this](const Command& c) { return DoEnemies(c); }};
     verbs_["ad"] = {1, 1, [this](const Command& c) { return DoAd(c); }};
+    AddPointerVerbs();
 }
 
 QaDriver::Status QaDriver::Run(const std::vector<std::string>& lines) {

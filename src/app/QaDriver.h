@@ -54,6 +54,12 @@ private:
     Status DoEnemies(const Command& c);
     Status DoAd(const Command& c);  // QaAds.cpp
 
+    // The pointer verbs and the crafting readout (QaPointer.cpp).
+    void AddPointerVerbs();
+    Status DoPointer(const Command& c);
+    Status DoDrag(const Command& c);
+    Status DoGrids(const Command& c);
+
     GameSession& session_;
     std::ostream& out_;
     std::map<std::string, Verb> verbs_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@ namespace platform {
 
 // Keys and the pointer (mouse or one touch) for the current frame. The front end feeds events
 // before the frame; what happened "this frame" is cleared when the frame ends.
+//
+// A frame sees at most one touch: a press that comes after this frame's release (a second quick
+// tap within one frame) waits, with what follows it, for the next frame. So a drag that ends in a
+// frame ends where its own finger left, and the next touch starts cleanly one frame later.
 class Input {
 public:
     // Keys are named by the text they type ("1" ... "6", "space", "escape").
@@ -27,7 +32,16 @@ public:
     void EndFrame();
 
 private:
+    enum class PointerEvent { Down, Move, Up };
+    struct Waiting {
+        PointerEvent event;
+        Vec2 at;
+    };
+    // True when the event must wait for a later frame (it was queued).
+    bool Defer(PointerEvent event, Vec2 at);
+
     std::vector<std::string> keysDown_;
+    std::deque<Waiting> waiting_;
     Vec2 position_;
     bool held_ = false;
     bool pressed_ = false;

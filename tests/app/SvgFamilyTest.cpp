@@ -63,3 +63,21 @@ TEST(SvgFamily, RefusesARowWithTheWrongNumberOfValues) {
                    " " + (dir / "out").string() + " 2> /dev/null"),
               2);
 }
+
+TEST(SvgFamily, BorrowsAnotherFamilysRowsWithTheLevelsShifted) {
+    fs::path dir = fs::temp_directory_path() / "brawler_svg_family_rows";
+    fs::remove_all(dir);
+    Write(dir / "templates/Icon.svg", "<svg fill=\"{{glass}}\">{{level}}</svg>");
+    Write(dir / "bottle.family",
+          "template Items/Bottle.svg\noutput Items/Bottle_%02d\nparams level glass\n"
+          "1 #111111\n2 #222222\n3 #333333\n");
+    Write(dir / "icon.family", "# icons one below the bottles\ntemplate Icon.svg\n"
+                               "output Icons/Icon_%d\nrows bottle.family -1\n");
+    ASSERT_EQ(Tool("list " + (dir / "icon.family").string() + " > " + (dir / "list").string()), 0);
+    EXPECT_EQ(Read(dir / "list"), "Icons/Icon_1\nIcons/Icon_2\n");
+    ASSERT_EQ(Tool("write " + (dir / "icon.family").string() + " " + (dir / "templates").string() +
+                   " " + (dir / "out").string()),
+              0);
+    EXPECT_EQ(Read(dir / "out/Icons/Icon_1.svg"), "<svg fill=\"#222222\">1</svg>");
+    EXPECT_EQ(Read(dir / "out/Icons/Icon_2.svg"), "<svg fill=\"#333333\">2</svg>");
+}

@@ -1,0 +1,50 @@
+#include "crafting/ItemDialod.h"
+
+#include "core/GameManager.h"
+#include "crafting/ItemPicture.h"
+#include "platform/Image.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+#include "platform/Tween.h"
+
+namespace {
+
+// The bonus is the stat the hero reads at the kind ID, one above the best level.
+struct Bonus {
+    const char* type;
+    const char* label;
+    int stat;
+};
+constexpr Bonus kBonuses[] = {{"head", "HP +", 10}, {"body", "Armor +", 11}, {"weapon", "Damage +", 12}};
+
+}  // namespace
+
+void ItemDialod::Open(int id, const std::string& type, bool isNew) {
+    gameObject->SetActive(true);
+    if (platform::GameObject* panel = trans.Get()) {
+        platform::Tweens::Kill(panel);
+        panel->transform.localScale = {kPopFrom, kPopFrom, 1};
+        platform::Tweens::Scale(panel, {1, 1, 1}, kPopTime).SetEase(platform::Ease::OutBack);
+    }
+    if (platform::Text* heading = nameTxt.Get()) heading->text = isNew ? "New Item" : "";
+    for (const Bonus& bonus : kBonuses) {
+        if (type != bonus.type) continue;
+        if (platform::Image* picture = icon.Get())
+            picture->sprite = platform::Resources::LoadSprite(*ItemPicture(type, id));
+        if (platform::Text* text = descriptionTxt.Get())
+            text->text = bonus.label + std::to_string(GameManager::GetValue(bonus.stat, id + 1));
+    }
+    if (platform::Image* band = line.Get()) band->color = colorArr[ColorIndex(id)];
+}
+
+void ItemDialod::Close() {
+    if (GameManager::instance) GameManager::instance->localstate = "Normal";
+    gameObject->SetActive(false);
+}
+
+int ItemDialod::ColorIndex(int id) {
+    if (id <= 5) return 0;
+    if (id <= 10) return 1;
+    if (id <= 15) return 2;
+    return 3;
+}
