@@ -27,7 +27,11 @@ public:
 };
 
 struct PointerRun {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "brawler-qa-pointer";
+    // One folder per test: ctest runs the tests side by side.
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() /
+        ("brawler-qa-pointer-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     CommandLine line;
     std::unique_ptr<GameSession> session;
     std::ostringstream out;
@@ -79,11 +83,10 @@ TEST(QaPointer, DragSpreadsTheWayOverFramesBetweenPressAndRelease) {
 }
 
 TEST(QaPointer, BadPlacesAndNumbersStopTheScript) {
+    PointerRun r;
     for (const char* script : {"press 10", "move a 3", "drag 1,2 nowhere", "drag 1,2 3,4 0",
-                               "release 1 nan"}) {
-        PointerRun r;
+                               "release 1 nan"})
         EXPECT_EQ(r.Run(script), QaDriver::kBadScript) << script;
-    }
 }
 
 TEST(QaPointer, GridsReadTheStoredGridsWhileNoScreenIsOpen) {
