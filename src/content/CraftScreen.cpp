@@ -28,16 +28,16 @@ using cutscene::MakeSprite;
 constexpr const char* kLayer = "Layer_4";
 // The panel sits right of the hero. Its canvas parts are placed for the home camera (half height
 // 5 at the origin), at 108 reference pixels to a world unit.
-constexpr Vec2 kPanelAt{3.3f, -0.35f};
-constexpr Vec2 kPanelSize{6.6f, 5.6f};
+constexpr Vec2 kPanelAt{3.4f, 0.3f};
+constexpr Vec2 kPanelSize{7.2f, 5.6f};
 constexpr float kPixelsPerUnit = 108;
 // Grid coordinates: the drop reaches of the cells are in these units.
 constexpr float kGridScale = 0.0115f;
-constexpr Vec2 kGridAt{0, -0.2f};
+constexpr Vec2 kGridAt{-0.3f, -0.2f};
 constexpr float kPitch = 96;  // between neighbouring places
 constexpr float kCellSize = 88;
 constexpr int kColumns = 5;
-constexpr Vec2 kTrashAt{2.85f, -2.35f};
+constexpr Vec2 kTrashAt{2.95f, -1.86f};  // right of the bottom row
 constexpr Vec2 kTrashSize{0.8f, 0.9f};
 constexpr int kPlaceOrder = 2;
 constexpr int kCellOrder = 5;
@@ -147,7 +147,7 @@ platform::Button* MakeCanvasParts(platform::Engine& e, ScreenCraft& screen) {
                                         screen.indicBody);
     screen.btnWeaponImg = MakePageButton(e, canvas, screen, "BtnWeapon", "weapon",
                                          left + Vec2{-60, -130}, screen.indicWeapon);
-    platform::Button* sort = ui::MakeButton(e, canvas, "BtnSort", top + Vec2{-250, -46}, {110, 84},
+    platform::Button* sort = ui::MakeButton(e, canvas, "BtnSort", top + Vec2{-300, -46}, {110, 84},
                                             kGlass, "", "UI/Craft/Sort");
     sort->onClick.AddListener([target = platform::Ref<ScreenCraft>(&screen)] {
         if (target) target->Sort(target->type);
@@ -184,13 +184,24 @@ ItemDialod* MakeDialog(platform::Engine& e) {
 
 }  // namespace
 
-CraftScreenParts BuildCraftScreen(platform::Engine& e, GameObject* /*canvas*/) {
+GameObject* MarkHomeButton(platform::Engine& e, GameObject* canvas, const std::string& button) {
+    platform::Transform* home = canvas ? canvas->transform.Find("HomeButtons/" + button) : nullptr;
+    if (!home) return nullptr;
+    platform::Image* marker = ui::MakeImage(e, home->gameObject, "Indic", {70, 70}, {52, 52},
+                                            kGlass, "UI/Craft/Marker");
+    marker->raycastTarget = false;
+    marker->gameObject->SetActive(false);
+    return marker->gameObject;
+}
+
+CraftScreenParts BuildCraftScreen(platform::Engine& e, GameObject* canvas) {
     e.BeginBuild();
     GameObject* root = e.CreateObject("ScreenCraft");
     auto* screen = root->AddComponent<ScreenCraft>();
     MakeWorldParts(e, *screen);
     platform::Button* close = MakeCanvasParts(e, *screen);
     screen->ItemDialod_ = MakeDialog(e);
+    screen->indicCommon = MarkHomeButton(e, canvas, "BtnCraft");
     root->SetActive(false);
     e.EndBuild();
     return {screen, close};

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "crafting/ScreenCraft.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -13,5 +15,10 @@ struct CraftScreenParts {
     platform::Button* close;  // the home builder wires it to SceneHome::CloseCraft
 };
 CraftScreenParts BuildCraftScreen(platform::Engine& e, platform::GameObject* canvas);
+
+// A marker "Indic" on the home canvas's button HomeButtons/<button> (the crafting and the safe
+// buttons), hidden; null when the canvas has no such button.
+platform::GameObject* MarkHomeButton(platform::Engine& e, platform::GameObject* canvas,
+                                     const std::string& button);
 
 }  // namespace content

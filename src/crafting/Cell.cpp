@@ -24,6 +24,7 @@ constexpr int kPutSlot = 18;
 constexpr int kMergeSlot = 16;
 constexpr int kOpenSlot = 34;
 constexpr int kBinSlot = 38;
+constexpr int kDragLift = 10;  // sorting orders above its resting neighbours while dragged
 
 float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
@@ -58,6 +59,7 @@ void Cell::OnPointerDown() {
     Sound(kPickSlot);
     if (isMoved || GM->isTouch) return;
     transform().SetAsLastSibling();
+    Lift(kDragLift);
     platform::Camera* camera = platform::Camera::Main();
     Vec3 at = transform().Position();
     distance = camera ? std::abs(at.z - camera->transform().Position().z) : 0;
@@ -201,7 +203,12 @@ Vec3 Cell::Place(int index) const {
     return screen->cellPositionsArr[index];
 }
 
+void Cell::Lift(int orders) {
+    if (auto* sprite = GetComponent<platform::SpriteRenderer>()) sprite->sortingOrder += orders;
+}
+
 void Cell::StopDrag() {
+    if (isMoved) Lift(-kDragLift);
     isMoved = false;
     if (GM) GM->isTouch = false;
 }

@@ -49,6 +49,7 @@ private:
     void Rename();
     platform::Vec3 Place(int index) const;
     void StopDrag();
+    void Lift(int orders);
     platform::Vec2 PointerWorld() const;
     int DropTarget() const;
     bool NearBin() const;

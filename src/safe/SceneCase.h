@@ -1,14 +1,67 @@
 #pragma once
+#include <vector>
+
 #include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Template.h"
 
+namespace platform {
+class Animator;
+}
+class GameManager;
+class PassNum;
 class SceneHome;
+class ScreenCraft;
 
-// The safe: its wheels, its code and what it gives.
+// The safe of the home base: a three-digit code lock, or a rewarded advertisement after which the
+// wheels turn to the code by themselves. The opened safe falls away and throws out ten items,
+// which go straight into the crafting grids.
 class SceneCase : public platform::Component {
 public:
-    platform::Ref<SceneHome> sceneHome;  // set by the home builder
-    void Init();
-    void Open();
-    void Reward();  // the rewarded video for the safe finished
-    void Exit();    // its back button; ends in the home scene's CloseCase
+    static constexpr int kItems = 10;
+    static constexpr float kToCentre = 0.5f;
+    static constexpr float kFallTime = 1.5f;
+    static constexpr float kFallTurn = 45;
+    static constexpr float kMaxThrow = 1;
+    static constexpr float kWheelPause = 0.5f;
+
+    GameManager* GM = nullptr;
+    platform::Ref<SceneHome> sceneHome;      // set by the home builder
+    platform::Ref<ScreenCraft> screenCraft;  // taken from the home scene at Init when not set
+    std::vector<platform::Ref<PassNum>> passArr;
+    platform::Ref<platform::GameObject> buttonsObj;
+    platform::Ref<platform::GameObject> caseObj;
+    platform::Ref<platform::GameObject> noTxt;
+    platform::Ref<platform::Animator> animator;
+    platform::Ref<platform::GameObject> fall_point;
+    platform::Ref<platform::GameObject> x_point;
+    platform::Ref<platform::GameObject> y_point;
+    platform::Template itemTemplate;
+    bool isUnlock = false;
+    bool isBackAvaliable = false;
+    // On the home screen; the home builder may set it, the safe works without one.
+    platform::Ref<platform::GameObject> indic;
+    std::vector<platform::Ref<platform::GameObject>> arr;
+
+    void Awake() override;  // binds the opening clip's event
+    void Init();            // from SceneHome's Start when curStage > 2
+    void Open();            // the "case" state
+    void Reward();          // SceneHome::RewardCase, only in state "case"
+    void Exit();            // its back button; ends in sceneHome->CloseCase()
+    void CheckPass();
+    void ShowAd();
+    void successCallback() { Reward(); }
+    void errorCallback() {}
+    void StartAnimation();
+    void Fall();
+
+    std::string Describe() const override;
+
+private:
+    platform::Routine RewardAnimation();
+    void DrawCode();
+    void MoveToCentre();
+    void ThrowItem();
+    void Unlock();
+    void Sound(int slot) const;
 };
