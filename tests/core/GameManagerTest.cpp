@@ -29,9 +29,10 @@ void ShapeEveryField(GameManager& gm) {
     gm.curStage = 3;
     gm.curLevel = 2;
     gm.maxLevel = 17;
+    // One above the best item of each grid below, as the home's crafting screen keeps them.
     gm.headID = 5;
-    gm.bodyID = 4;
-    gm.weaponID = 6;
+    gm.bodyID = 7;
+    gm.weaponID = 21;
     for (int i = 0; i < 20; ++i) {
         gm.headArr[i] = i % 5 - 1;
         gm.bodyArr[i] = (i * 3) % 7;

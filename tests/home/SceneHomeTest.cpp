@@ -135,7 +135,7 @@ TEST(SceneHome, OneScreenAtATimeWithTheHeroInFrontOfTheCraftingScreen) {
         (f.Home().*open)();
     EXPECT_EQ(f.Home().state, "craft") << "every other request is ignored";
     EXPECT_TRUE(f.Shown("ScreenCraft"));
-    f.Tap("HomeCanvas/ScreenCraft/BtnClose");
+    f.Tap("BtnCraftClose");
     EXPECT_EQ(f.Home().state, "normal");
     EXPECT_EQ(layer(), "Layer_3");
     EXPECT_FALSE(f.Shown("ScreenCraft"));
