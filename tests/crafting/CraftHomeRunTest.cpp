@@ -107,3 +107,33 @@ TEST(CraftHomeRun, TheSafeOpensByItsCodeAndTheTenItemsAreStored) {
 }
 
 }  // namespace
+
+namespace {
+
+struct AdvertCase {
+    const char* mode;
+    int isCase;  // after the advert
+    int items;   // stored from the safe
+};
+
+class CraftHomeAdvert : public ::testing::TestWithParam<AdvertCase> {};
+
+// The advert button through the home's advert bridge: a video watched to the end turns the wheels
+// and opens the safe; one closed early pays nothing.
+TEST_P(CraftHomeAdvert, TheSafesAdvertPaysOnlyWhenWatchedToTheEnd) {
+    TwoStarts game;
+    std::string out = game.Run(std::string("until scene Intro 5; set isCase 1; set pass 2,7,1; ") +
+                               kGoHome + "ad " + GetParam().mode +
+                               "; tap BtnCase; wait 0.3; tap BtnCaseAd; wait 12; grids");
+    EXPECT_EQ(StoredItems(out), GetParam().items) << out;
+    std::string after = game.Run("until scene Home 5; expect isCase " +
+                                 std::to_string(GetParam().isCase));
+    EXPECT_EQ(after.find("expectation failed"), std::string::npos) << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CraftHomeAdvert,
+                         ::testing::Values(AdvertCase{"ready", 0, 10}, AdvertCase{"early", 1, 0},
+                                           AdvertCase{"never", 1, 0}),
+                         [](const auto& info) { return std::string(info.param.mode); });
+
+}  // namespace
