@@ -103,10 +103,12 @@ void MakeWorldParts(platform::Engine& e, ScreenCraft& screen) {
     screen.weaponField = MakeField(e, panel, "WeaponField");
     platform::SpriteRenderer* trash = Sprite(e, panel, "Trash", "UI/Craft/Trash", kTrashAt, kTrashSize, 1);
     trash->gameObject->AddComponent<platform::TouchArea>()->size = kTrashSize;
-    platform::SpriteRenderer* hand =
-        Sprite(e, grid, "Hand", "UI/Craft/Hand", {0, 0}, {70, 80}, kHandOrder);
-    hand->gameObject->SetActive(false);
-    screen.hand = hand->gameObject;
+    // The picture hangs below and right of the hand's point, so the fingertip is what moves
+    // between the hand's two ends.
+    GameObject* hand = e.CreateObject("Hand", grid);
+    Sprite(e, hand, "Picture", "UI/Craft/Hand", {9, -38}, {70, 80}, kHandOrder);
+    hand->SetActive(false);
+    screen.hand = hand;
     auto* fx = e.CreateObject("OpenFx", panel)->AddComponent<platform::ParticleEffect>();
     fx->playOnEnable = false;
     fx->duration = 0.6f;
