@@ -16,6 +16,7 @@ import matplotlib
 
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
+import matplotlib.ticker  # noqa: E402
 
 
 def read_rows(path):
@@ -108,6 +109,7 @@ def plot_deaths(rows, out):
     ax.set_xticks(stages)
     ax.set_xlabel("stage")
     ax.set_ylabel("levels lost")
+    ax.yaxis.set_major_locator(matplotlib.ticker.MaxNLocator(integer=True))
     ax.set_title("Deaths per stage")
     fig.tight_layout()
     fig.savefig(out / "deaths.png", dpi=110)
