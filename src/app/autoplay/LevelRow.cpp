@@ -3,5 +3,16 @@
 #include "core/GameManager.h"
 
 Holdings Holdings::Of(const GameManager& gm) {
-    return {gm.green, gm.headID, gm.bodyID, gm.weaponID, gm.upgrade, gm.day};
+    Holdings holdings;
+    holdings.Take(gm);
+    return holdings;
+}
+
+void Holdings::Take(const GameManager& gm) {
+    money = gm.green;
+    headID = gm.headID;
+    bodyID = gm.bodyID;
+    weaponID = gm.weaponID;
+    upgrades.assign(gm.upgrade.begin(), gm.upgrade.end());
+    day = gm.day;
 }

@@ -12,6 +12,8 @@ struct Holdings {
     std::vector<int> upgrades;
     int day = 0;
     static Holdings Of(const GameManager& gm);
+    // The same, into this one (no allocation once the upgrades have their room).
+    void Take(const GameManager& gm);
 };
 
 // One level the bot played, as the campaign report lists it. Stages and levels count from 1, as
@@ -29,5 +31,5 @@ struct LevelRow {
     float enemyHp = 0;      // the hit points of every enemy the level listed, summed
     int kills = 0;          // regular enemies killed (a boss is not counted)
     int moneyBefore = 0;
-    Holdings after;  // at the level's end
+    Holdings after;  // at the level's last frame
 };

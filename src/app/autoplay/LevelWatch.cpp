@@ -55,6 +55,8 @@ void LevelWatch::Follow(LevelManager& level) {
     for (const EnemyBase* enemy : gm.enemyArr)
         if (!listed_.count(enemy)) row_.enemyHp += enemy->maxHp;
     listed_ = std::move(listed);
+    // Read while the level is on: the scene that follows (the home) moves the day on at once.
+    row_.after.Take(gm);
     row_.frames = static_cast<long>(engine_.time.frameCount - startFrame_);
     row_.gameSeconds = engine_.time.time - startTime_;
 }
@@ -63,6 +65,5 @@ void LevelWatch::Follow(LevelManager& level) {
 LevelRow LevelWatch::Finish() {
     const GameManager& gm = *GameManager::instance;
     row_.won = gm.curStage != startStage_ || gm.curLevel != startLevel_;
-    row_.after = Holdings::Of(gm);
     return row_;
 }
