@@ -13,7 +13,8 @@ namespace {
 
 constexpr Color kCaption{1.0f, 0.93f, 0.78f, 1};
 constexpr Color kFailure{1.0f, 0.42f, 0.36f, 1};
-constexpr Color kBar{0, 0, 0, 0.6f};
+constexpr Color kBar{0, 0, 0, 0.75f};
+constexpr Color kCaptionOutline{0.08f, 0.06f, 0.1f, 1};
 
 constexpr float kBarY = 455;
 constexpr Vec2 kBarSize{1920, 170};
@@ -21,6 +22,7 @@ constexpr Vec2 kBarSize{1920, 170};
 platform::Text* MakeCaption(platform::Engine& e, GameObject* canvas, const std::string& name,
                             float y, Color color) {
     platform::Text* label = ui::MakeText(e, canvas, name, {0, y}, {1800, 150}, "", 72, color);
+    label->outline = kCaptionOutline;
     label->gameObject->SetActive(false);
     return label;
 }
@@ -58,7 +60,8 @@ GameObject* MakeShot(platform::Engine& e, CutSceneBase& cs, const std::string& b
     return shot;
 }
 
-// The captions sit in the letterbox bars that frame every cutscene.
+// The captions sit in the letterbox bars that frame every cutscene, outlined so that what shows
+// through a bar (the road's dashes in the last shot) never crosses their letters.
 void MakeCaptions(platform::Engine& e, CutSceneBase& cs, bool continueShown) {
     GameObject* canvas = ui::MakeCanvas(e, "CutsceneCanvas", 10);
     for (float y : {kBarY, -kBarY})

@@ -17,6 +17,7 @@ public:
     std::string text;  // UTF-8
     float fontSize = 36;
     Color color;
+    Color outline = Color::Clear();  // drawn round the letters when not clear
     TextAlignment alignment = TextAlignment::Center;
 };
 

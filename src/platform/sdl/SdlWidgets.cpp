@@ -5,6 +5,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlTextOutline.h"
 
 namespace platform::sdl {
 namespace {
@@ -109,6 +110,9 @@ void SdlWidgets::DrawText(const Text& text, const SDL_FRect& rect, float scale) 
     if (text.alignment == TextAlignment::Right) x += rect.w - label->width;
     SDL_FRect dst{std::round(x), std::round(rect.y + (rect.h - label->height) * 0.5f),
                   static_cast<float>(label->width), static_cast<float>(label->height)};
+    Color outline = text.outline;
+    outline.a *= text.color.a;
+    DrawTextOutline(renderer_, text_, text.text, style, outline, dst);
     SDL_SetTextureAlphaMod(label->texture, c.a);
     SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
 }

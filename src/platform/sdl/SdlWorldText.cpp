@@ -1,11 +1,10 @@
 #include "platform/sdl/SdlWorldText.h"
 
-#include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "platform/GameObject.h"
 #include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlTextOutline.h"
 
 namespace platform::sdl {
 
@@ -15,30 +14,17 @@ void SdlWorldText::Draw(const TextRenderer& text, const Camera& camera, Vec2 scr
     int pixels = static_cast<int>(std::lround(text.height * std::fabs(t.LossyScale().y) * pixelsPerUnit));
     if (pixels < 4) return;
     SDL_Color c = ToSdl(text.color);
-    const SdlTextCache::Label* label =
-        cache_.Get(text.text, {pixels, text.bold, c, 1 << 14, TextAlignment::Center});
+    SdlTextCache::Style style{pixels, text.bold, c, 1 << 14, TextAlignment::Center};
+    const SdlTextCache::Label* label = cache_.Get(text.text, style);
     if (!label) return;
     Vec2 at = camera.WorldToScreen(t.Position().xy(), screen);
     SDL_FRect dst{std::round(at.x - label->width * 0.5f), std::round(at.y - label->height * 0.5f),
                   static_cast<float>(label->width), static_cast<float>(label->height)};
-    if (text.outline.a > 0) DrawOutline(text, pixels, dst);
+    Color outline = text.outline;
+    outline.a *= text.color.a;
+    DrawTextOutline(renderer_, cache_, text.text, style, outline, dst);
     SDL_SetTextureAlphaMod(label->texture, c.a);
     SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
-}
-
-void SdlWorldText::DrawOutline(const TextRenderer& text, int pixels, const SDL_FRect& dst) {
-    Color o = text.outline;
-    o.a *= text.color.a;
-    SDL_Color c = ToSdl(o);
-    const SdlTextCache::Label* label =
-        cache_.Get(text.text, {pixels, text.bold, c, 1 << 14, TextAlignment::Center});
-    if (!label) return;
-    SDL_SetTextureAlphaMod(label->texture, c.a);
-    float d = std::max(1.0f, std::round(pixels / 14.0f));
-    for (auto [dx, dy] : {std::pair{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}) {
-        SDL_FRect at{dst.x + dx * d, dst.y + dy * d, dst.w, dst.h};
-        SDL_RenderCopyF(renderer_, label->texture, nullptr, &at);
-    }
 }
 
 }  // namespace platform::sdl

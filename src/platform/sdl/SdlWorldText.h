@@ -8,14 +8,13 @@
 namespace platform::sdl {
 
 // Draws world text (damage numbers) through the camera, centred on its object, with the labels
-// of the shared text cache; an outline is the label in its colour drawn at eight offsets behind.
+// of the shared text cache, and their outline where they have one.
 class SdlWorldText {
 public:
     SdlWorldText(SDL_Renderer* renderer, SdlTextCache& cache) : renderer_(renderer), cache_(cache) {}
     void Draw(const TextRenderer& text, const Camera& camera, Vec2 screen);
 
 private:
-    void DrawOutline(const TextRenderer& text, int pixels, const SDL_FRect& dst);
     SDL_Renderer* renderer_;
     SdlTextCache& cache_;
 };
