@@ -30,8 +30,10 @@ void Syringe::Init(int _power, int /*_curLine*/) {
     Vec3 from = transform().Position();
     PlayerController* hero = Battle::Hero();
     Vec3 to = hero ? hero->transform().Position() : from;
+    // Timed over the distance in the plane of the fight: the hero stands at depth 0 and the
+    // thrower at its lane's depth, which would otherwise slow a throw from 7 units threefold.
     Vec3 d = to - from;
-    float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    float distance = std::hypot(d.x, d.y);
     transform().SetRotation(std::atan2(d.y, d.x) * 180 /
                             std::numbers::pi_v<float>);  // needle first
     platform::Tweens::Move(gameObject, to, distance / kSpeed).OnComplete([this] { Damage(); });

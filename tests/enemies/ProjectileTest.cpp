@@ -197,16 +197,19 @@ TEST(GrenadeBlast, HurtsAtMostTheFiveNearestEnemies) {
 
 // ---- syringes -----------------------------------------------------------------------------------
 
+// Thrown from an enemy's depth (20) the flight is measured in the plane of the fight.
 TEST(SyringeFlight, ArrivesAtSeventyUnitsASecondWhereverTheHeroWentMeanwhile) {
     struct Case {
         float distance;
+        float depth;
         float flight;
     };
-    for (const Case c : {Case{7, 0.1f}, Case{14, 0.2f}}) {
+    for (const Case c : {Case{7, 0, 0.1f}, Case{7, 20, 0.1f}, Case{14, 20, 0.2f}}) {
+        SCOPED_TRACE(c.depth);
         BattleBench b(0);
         b.Begin();
-        GameObject* go =
-            b.engine.Instantiate(content::SyringeTemplate(), Vec3{c.distance, bench::kHeroY, 0});
+        GameObject* go = b.engine.Instantiate(content::SyringeTemplate(),
+                                              Vec3{c.distance, bench::kHeroY, c.depth});
         go->GetComponent<Syringe>()->Init(40, 3);
         float thrown = b.Now();
         float hp = b.hero->CurHp();
