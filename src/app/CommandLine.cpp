@@ -102,6 +102,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.version = true;
         } else if (arg == "--frame-stats") {
             line.frameStats = true;
+        } else if (arg == "--verbose") {
+            line.verbose = true;
         } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
@@ -138,7 +140,7 @@ std::string CommandLine::Usage() {
            "               [--autoplay [--report DIR] [--until stage:S]]\n"
            "               [--stats-host URL] [--privacy-url URL] [--ad-key KEY]\n"
            "               [--ad-mode ready|never|early] [--language CODE]\n"
-           "               [--frame-stats] [--help] [--version]\n"
+           "               [--frame-stats] [--verbose] [--help] [--version]\n"
            "\n"
            "  --headless       run without a window, as fast as possible, 1/60 s per frame\n"
            "  --seed N         seed of the game's random draws, for a repeatable run\n"
@@ -156,5 +158,7 @@ std::string CommandLine::Usage() {
            "  --ad-mode MODE   behaviour of the local advert provider\n"
            "  --language CODE  device language to report (e.g. ru, en)\n"
            "  --frame-stats    at the window's close, print its frame work and period\n"
-           "                   (p50, p99, max)\n";
+           "                   (p50, p99, max)\n"
+           "  --verbose        let the display and sound libraries print what they say as\n"
+           "                   they start (kept off the terminal otherwise)\n";
 }

@@ -10,6 +10,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool frameStats = false;    // --frame-stats: the window prints its frame times at the end
+    bool verbose = false;       // --verbose: the libraries' own start-up lines reach the terminal
     uint32_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;        // empty: the user's data directory

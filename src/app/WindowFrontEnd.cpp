@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "app/QuietLibraries.h"
 #include "platform/AudioSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -49,7 +50,8 @@ void PreferSoftwareWithoutGpu() {
 
 // SDL falls back to its invisible drivers when nothing else starts; those count as a display only
 // when asked for by name (SDL_VIDEODRIVER).
-bool WindowFrontEnd::OpenDisplay() {
+bool WindowFrontEnd::OpenDisplay(bool verbose) {
+    QuietLibraries quiet(verbose);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
         std::string driver = SDL_GetCurrentVideoDriver();
         bool invisible = driver == "offscreen" || driver == "dummy";
@@ -59,7 +61,8 @@ bool WindowFrontEnd::OpenDisplay() {
     return false;
 }
 
-WindowFrontEnd::WindowFrontEnd(GameSession& session) : session_(session) {
+WindowFrontEnd::WindowFrontEnd(GameSession& session, bool verbose) : session_(session) {
+    QuietLibraries quiet(verbose);
     PreferSoftwareWithoutGpu();
     window_ = SDL_CreateWindow("Brawler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
                                kHeight, SDL_WINDOW_RESIZABLE);
@@ -75,6 +78,9 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session) : session_(session) {
     engine.input->screenSize = frames_->ScreenSize();
     if (auto mixer = platform::sdl::SdlAudioMixer::Open())
         engine.audio->SetBackend(std::move(mixer));
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    std::cout << "brawler: window, " << (info.name ? info.name : "unknown") << " renderer\n";
 }
 
 WindowFrontEnd::~WindowFrontEnd() {

@@ -23,10 +23,11 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
 
-    // Starts SDL's video; false, with SDL shut down again, when there is no display.
-    static bool OpenDisplay();
+    // Starts SDL's video; false, with SDL shut down again, when there is no display. What the
+    // libraries print meanwhile reaches the terminal only when `verbose`.
+    static bool OpenDisplay(bool verbose);
 
-    explicit WindowFrontEnd(GameSession& session);
+    WindowFrontEnd(GameSession& session, bool verbose);
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     bool headless = line->headless || !line->screenshot.empty() || !line->scriptFile.empty() ||
                     !line->scriptText.empty();
     if (!headless) {
-        if (WindowFrontEnd::OpenDisplay()) return WindowFrontEnd(session).Run(*line);
+        if (WindowFrontEnd::OpenDisplay(line->verbose))
+            return WindowFrontEnd(session, line->verbose).Run(*line);
         std::cout << "brawler: no display; running headless\n";
     }
     return RunHeadless(session, *line);

@@ -22,5 +22,6 @@ void Log::Line(std::string_view text) {
 const std::vector<std::string>& Log::Lines() { return Store(); }
 void Log::Clear() { Store().clear(); }
 void Log::SetEcho(bool echo) { Echo() = echo; }
+bool Log::Echoes() { return Echo(); }
 
 }  // namespace platform

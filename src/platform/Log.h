@@ -14,6 +14,7 @@ public:
     static void Clear();
     // Tests and the headless driver may keep standard error quiet; the lines are still kept.
     static void SetEcho(bool echo);
+    static bool Echoes();
 };
 
 }  // namespace platform

@@ -30,7 +30,7 @@ float Limit(float x) {
 
 std::unique_ptr<SdlAudioMixer> SdlAudioMixer::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Line(std::string("Sound is off: ") + SDL_GetError());
+        Log::Line(std::string("Sound is off: no sound system (") + SDL_GetError() + ")");
         return nullptr;
     }
     auto mixer = std::make_unique<SdlAudioMixer>();
@@ -43,7 +43,7 @@ std::unique_ptr<SdlAudioMixer> SdlAudioMixer::Open() {
     want.userdata = mixer.get();
     mixer->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (mixer->device_ == 0) {
-        Log::Line(std::string("Sound is off: ") + SDL_GetError());
+        Log::Line(std::string("Sound is off: no audio device (") + SDL_GetError() + ")");
         return nullptr;
     }
     SDL_PauseAudioDevice(mixer->device_, 0);
