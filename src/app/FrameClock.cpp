@@ -11,3 +11,9 @@ float FrameClock::Tick(double now) {
 double FrameClock::Wait(double now) const {
     return last_ < 0 ? 0 : std::max(0.0, last_ + minFrame_ - now);
 }
+
+void FrameClock::WaitForNext(const std::function<double()>& now,
+                             const std::function<void(int milliseconds)>& sleep) const {
+    for (double left = Wait(now()); left > 0; left = Wait(now()))
+        sleep(left > 0.002 ? static_cast<int>(left * 1000) - 1 : 0);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 // Real frame lengths for the window: measured between frames, a long stall (a dragged window, a
 // debugger) clamped, and the wait that keeps frames to the rate cap when vsync does not.
@@ -15,6 +16,11 @@ public:
     float Tick(double now);
     // Seconds still to wait at `now` before the next frame may start.
     double Wait(double now) const;
+    // Waits until then: sleeps in whole milliseconds (what a sleep offers) while more than one is
+    // left, and watches the high-resolution clock for the rest, so that frames keep the cap's
+    // period rather than one cut down to whole milliseconds.
+    void WaitForNext(const std::function<double()>& now,
+                     const std::function<void(int milliseconds)>& sleep) const;
 
 private:
     double minFrame_ = 1.0 / 60;

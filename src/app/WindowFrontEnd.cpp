@@ -13,6 +13,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlAudioMixer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSpriteLoader.h"
@@ -38,6 +39,19 @@ const char* KeyName(int key) {
     return nullptr;
 }
 
+// The window's icon, from the built art; a window without one is no fault.
+void SetIcon(SDL_Window* window) {
+    auto file = platform::sdl::SdlSpriteLoader::DefaultAssetDir() / "UI/Icon.png";
+    auto image = platform::sdl::PngFile::Read(file.string());
+    if (!image) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+        image->pixels.data(), image->width, image->height, 32, image->width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 // Without a GPU, a software GL stack would stand in for one; SDL's own software renderer straight
 // to the window is far lighter and quicker. Set before the window so its surface follows.
 void PreferSoftwareWithoutGpu() {
@@ -61,12 +75,20 @@ bool WindowFrontEnd::OpenDisplay(bool verbose) {
     return false;
 }
 
-WindowFrontEnd::WindowFrontEnd(GameSession& session, bool verbose) : session_(session) {
+WindowFrontEnd::WindowFrontEnd(GameSession& session, bool verbose)
+    : session_(session), placement_(WindowPlacement::Load(session.DataDir())) {
     QuietLibraries quiet(verbose);
     PreferSoftwareWithoutGpu();
-    window_ = SDL_CreateWindow("Brawler", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
-                               kHeight, SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    window_ = SDL_CreateWindow(kTitle, placement_.x.value_or(SDL_WINDOWPOS_CENTERED),
+                               placement_.y.value_or(SDL_WINDOWPOS_CENTERED), placement_.width,
+                               placement_.height,
+                               SDL_WINDOW_RESIZABLE |
+                                   (placement_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    if (window_) {
+        SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+        SetIcon(window_);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    }
     if (!renderer_) {
         platform::Log::Line(std::string("Window failed: ") + SDL_GetError());
         return;
@@ -84,6 +106,7 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, bool verbose) : session_(se
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+    if (window_) placement_.Save(session_.DataDir());
     platform::Engine& engine = session_.GetEngine();
     engine.renderer = nullptr;
     engine.audio->SetBackend(nullptr);
@@ -119,8 +142,7 @@ bool WindowFrontEnd::Frame(float realDeltaTime) {
 // Vsync usually holds the rate; this keeps to the rate the game asked for where there is none.
 void WindowFrontEnd::Pace() {
     clock_.SetCap(session_.GetEngine().services->device.TargetFrameRate());
-    double wait = clock_.Wait(Now());
-    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    clock_.WaitForNext(Now, [](int ms) { SDL_Delay(static_cast<Uint32>(ms)); });
 }
 
 bool WindowFrontEnd::PumpEvents() {
@@ -155,15 +177,58 @@ void WindowFrontEnd::OnEvent(const SDL_Event& e) {
         case SDL_FINGERUP:
             OnFinger(e);
             break;
+        case SDL_WINDOWEVENT:
+            OnWindow(e.window.event);
+            break;
         default:
             break;
     }
+}
+
+// Losing the focus or going down to the taskbar pauses a battle, as its pause button does; the
+// game is silent while it cannot be seen. The size and place are kept for the next start.
+void WindowFrontEnd::OnWindow(int event) {
+    platform::Engine& engine = session_.GetEngine();
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.input->LoseFocus();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            engine.input->LoseFocus();
+            engine.audio->muted = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            engine.audio->muted = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MOVED:
+            KeepPlacement();
+            break;
+        default:
+            break;
+    }
+}
+
+// Only a plain window's size and place are worth keeping; fullscreen is kept as a flag.
+void WindowFrontEnd::KeepPlacement() {
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    placement_.fullscreen = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    int x = 0, y = 0;
+    SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
+    SDL_GetWindowPosition(window_, &x, &y);
+    placement_.x = x;
+    placement_.y = y;
 }
 
 void WindowFrontEnd::OnKey(int key) {
     if (key == SDLK_F11) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        placement_.fullscreen = !full;
     } else if (const char* name = KeyName(key)) {
         session_.GetEngine().input->PressKey(name);
     }

@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameStats.h"
 #include "app/GameSession.h"
+#include "app/WindowPlacement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -15,13 +16,14 @@ namespace platform::sdl {
 class SdlRenderer;
 }
 
-// The game in a resizable window: frames on real time (vsync, capped at 60 a second), mouse and
-// touch on the pointer, the game's keys, F11 for fullscreen, sound through the SDL mixer when a
-// device opens. Closing the window ends the run.
+// The game in a resizable window: frames on real time (vsync, capped at the game's rate), mouse
+// and touch on the pointer, the game's keys, F11 for fullscreen, sound through the SDL mixer when
+// a device opens. Its size, place and fullscreen come from the settings file and go back to it at
+// the end; losing the focus pauses a battle and hiding the window mutes it. Closing it ends the
+// run.
 class WindowFrontEnd {
 public:
-    static constexpr int kWidth = 1280;
-    static constexpr int kHeight = 720;
+    static constexpr const char* kTitle = "Brawler";
 
     // Starts SDL's video; false, with SDL shut down again, when there is no display. What the
     // libraries print meanwhile reaches the terminal only when `verbose`.
@@ -42,11 +44,14 @@ private:
     bool PumpEvents();  // false once the window is closed
     void OnEvent(const SDL_Event& event);
     void OnKey(int key);
+    void OnWindow(int event);
+    void KeepPlacement();
     void OnFinger(const SDL_Event& event);
     void Pace();
     platform::Vec2 ToScreen(float windowX, float windowY) const;
 
     GameSession& session_;
+    WindowPlacement placement_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<platform::sdl::SdlRenderer> frames_;

@@ -54,9 +54,12 @@ void UIManager::ResetSpeed() {
     if (speedBtn) speedBtn->ResetSpeed();
 }
 
-// Escape asks the level manager for the pause screen, as its button does; nothing while paused.
+// Escape, or the window losing the focus, asks the level manager for the pause screen, as its
+// button does; nothing while paused.
 void UIManager::Update() {
-    if (platform::Time::timeScale() <= 0 || !GetEngine().input->GetKeyDown("escape")) return;
+    const platform::Input& input = *GetEngine().input;
+    if (platform::Time::timeScale() <= 0) return;
+    if (!input.GetKeyDown("escape") && !input.FocusLostThisFrame()) return;
     if (LevelManager* level = Battle::Level()) level->Pause();
 }
 

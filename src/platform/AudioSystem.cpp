@@ -10,7 +10,11 @@ namespace platform {
 void AudioSystem::Advance(float realDeltaTime) {
     for (AudioSource* source : sources_)
         if (!source->gameObject->IsDestroyed()) source->Advance(realDeltaTime);
-    if (backend_) backend_->Submit(Channels());
+    if (!backend_) return;
+    std::vector<AudioChannel> channels = Channels();
+    if (muted)
+        for (AudioChannel& c : channels) c.volume = 0;
+    backend_->Submit(channels);
 }
 
 std::vector<AudioChannel> AudioSystem::Channels() const {

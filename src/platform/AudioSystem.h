@@ -14,6 +14,7 @@ class AudioSource;
 class AudioSystem {
 public:
     AudioClips clips;
+    bool muted = false;  // the backend hears every channel at volume 0; they all keep time
 
     // Once a frame with real time: moves every channel on, then hands the list to the backend.
     void Advance(float realDeltaTime);

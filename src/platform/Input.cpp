@@ -41,6 +41,7 @@ void Input::EndFrame() {
     keysDown_.clear();
     pressed_ = false;
     released_ = false;
+    focusLost_ = false;
     // Replayed through the same doors, so a third touch in the frame waits once more.
     for (auto [event, at] : std::exchange(waiting_, {})) {
         if (event == PointerEvent::Down) PointerDown(at);

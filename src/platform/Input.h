@@ -26,6 +26,9 @@ public:
     bool PointerHeld() const { return held_; }
     bool PointerPressedThisFrame() const { return pressed_; }
     bool PointerReleasedThisFrame() const { return released_; }
+    // The window lost the focus this frame: a game pauses, as a phone game does when sent away.
+    void LoseFocus() { focusLost_ = true; }
+    bool FocusLostThisFrame() const { return focusLost_; }
     // Screen size in pixels, for turning pointer positions into canvas and world positions.
     Vec2 screenSize{1920, 1080};
 
@@ -46,6 +49,7 @@ private:
     bool held_ = false;
     bool pressed_ = false;
     bool released_ = false;
+    bool focusLost_ = false;
 };
 
 }  // namespace platform

@@ -37,16 +37,25 @@ TEST(PauseScreen, FreezesTheBattleAndResumesAtNormalSpeed) {
     EXPECT_GT(w.hud.btnLeg->iconOn->fillAmount, fill);
 }
 
-TEST(PauseScreen, EscapeOpensItOnlyOnceTheFightIsOn) {
+// The window losing the focus (or going down to the taskbar) pauses as escape does.
+TEST(PauseScreen, EscapeOrLosingTheFocusOpensItOnlyOnceTheFightIsOn) {
     struct Case {
+        bool focus;  // the focus goes, rather than escape being pressed
         bool pauseAvailable;
         bool opens;
     };
-    for (Case c : {Case{true, true}, Case{false, false}}) {
+    for (Case c : {Case{false, true, true}, Case{false, false, false}, Case{true, true, true},
+                   Case{true, false, false}}) {
+        SCOPED_TRACE(c.focus ? "focus lost" : "escape");
         HudWorld w;
         w.Begin();
         w.lm->isPauseAvaliable = c.pauseAvailable;
-        w.Key("escape");
+        if (c.focus) {
+            w.engine.input->LoseFocus();
+            w.Frames(1);
+        } else {
+            w.Key("escape");
+        }
         EXPECT_EQ(w.Shown("PauseScreen"), c.opens);
         EXPECT_FLOAT_EQ(w.TimeScale(), c.opens ? 0 : 1);
     }

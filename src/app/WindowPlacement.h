@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+// Where the window was and how big, kept under "window" in settings.json beside the save so that
+// the next start opens it the same way. Other keys of the file are left as they are.
+struct WindowPlacement {
+    static constexpr int kMinWidth = 320;
+    static constexpr int kMinHeight = 180;
+    static constexpr int kMaxSide = 16384;
+
+    int width = 1280;
+    int height = 720;
+    std::optional<int> x, y;  // none: centred
+    bool fullscreen = false;
+
+    // The file's placement; defaults where it has none, and for sizes out of reason.
+    static WindowPlacement Load(const std::filesystem::path& dataDir);
+    // Writes through a temporary file, so a crash never leaves half a settings file.
+    bool Save(const std::filesystem::path& dataDir) const;
+};
