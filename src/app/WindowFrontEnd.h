@@ -24,12 +24,14 @@ class SdlRenderer;
 class WindowFrontEnd {
 public:
     static constexpr const char* kTitle = "Brawler";
+    static constexpr int kWidth = WindowPlacement::kDefaultWidth;  // a first start's window
+    static constexpr int kHeight = WindowPlacement::kDefaultHeight;
 
     // Starts SDL's video; false, with SDL shut down again, when there is no display. What the
     // libraries print meanwhile reaches the terminal only when `verbose`.
-    static bool OpenDisplay(bool verbose);
+    static bool OpenDisplay(bool verbose = false);
 
-    WindowFrontEnd(GameSession& session, bool verbose);
+    explicit WindowFrontEnd(GameSession& session, bool verbose = false);
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;

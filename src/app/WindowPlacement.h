@@ -8,9 +8,11 @@ struct WindowPlacement {
     static constexpr int kMinWidth = 320;
     static constexpr int kMinHeight = 180;
     static constexpr int kMaxSide = 16384;
+    static constexpr int kDefaultWidth = 1280;
+    static constexpr int kDefaultHeight = 720;
 
-    int width = 1280;
-    int height = 720;
+    int width = kDefaultWidth;
+    int height = kDefaultHeight;
     std::optional<int> x, y;  // none: centred
     bool fullscreen = false;
 
