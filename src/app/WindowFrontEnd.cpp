@@ -76,8 +76,11 @@ bool WindowFrontEnd::OpenDisplay(bool verbose) {
 }
 
 WindowFrontEnd::WindowFrontEnd(GameSession& session, bool verbose)
-    : session_(session), placement_(WindowPlacement::Load(session.DataDir())) {
+    : session_(session),
+      placement_(WindowPlacement::Load(session.DataDir())),
+      pads_(session.GetEngine()) {
     QuietLibraries quiet(verbose);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.OpenAll();
     PreferSoftwareWithoutGpu();
     window_ = SDL_CreateWindow(kTitle, placement_.x.value_or(SDL_WINDOWPOS_CENTERED),
                                placement_.y.value_or(SDL_WINDOWPOS_CENTERED), placement_.width,
@@ -114,6 +117,7 @@ WindowFrontEnd::~WindowFrontEnd() {
     frames_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    pads_.CloseAll();
     SDL_Quit();
 }
 
@@ -152,6 +156,7 @@ bool WindowFrontEnd::PumpEvents() {
 }
 
 void WindowFrontEnd::OnEvent(const SDL_Event& e) {
+    if (pads_.OnEvent(e)) return;
     platform::Input& input = *session_.GetEngine().input;
     bool mouse = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP)
                      ? e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT
@@ -161,10 +166,14 @@ void WindowFrontEnd::OnEvent(const SDL_Event& e) {
             open_ = false;
             break;
         case SDL_KEYDOWN:
+            input.lastDevice = platform::InputDevice::Keyboard;
             if (!e.key.repeat) OnKey(e.key.keysym.sym);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (mouse) input.PointerDown(ToScreen(e.button.x, e.button.y));
+            if (!mouse) break;
+            input.lastDevice = platform::InputDevice::Keyboard;
+            pads_.Navigator().Clear();
+            input.PointerDown(ToScreen(e.button.x, e.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (mouse) input.PointerUp(ToScreen(e.button.x, e.button.y));

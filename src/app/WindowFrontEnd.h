@@ -6,6 +6,7 @@
 #include "app/FrameClock.h"
 #include "app/FrameStats.h"
 #include "app/GameSession.h"
+#include "app/GamepadInput.h"
 #include "app/WindowPlacement.h"
 
 struct SDL_Window;
@@ -18,7 +19,7 @@ class SdlRenderer;
 
 // The game in a resizable window: frames on real time (vsync, capped at the game's rate), mouse
 // and touch on the pointer, the game's keys, F11 for fullscreen, sound through the SDL mixer when
-// a device opens. Its size, place and fullscreen come from the settings file and go back to it at
+// a device opens, pads through GamepadInput. Its size, place and fullscreen come from the settings file and go back to it at
 // the end; losing the focus pauses a battle and hiding the window mutes it. Closing it ends the
 // run.
 class WindowFrontEnd {
@@ -54,6 +55,7 @@ private:
 
     GameSession& session_;
     WindowPlacement placement_;
+    GamepadInput pads_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<platform::sdl::SdlRenderer> frames_;

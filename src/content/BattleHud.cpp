@@ -15,6 +15,7 @@
 #include "hud/SpeedBtn.h"
 #include "hud/StageClear.h"
 #include "hud/UIManager.h"
+#include "platform/KeyHint.h"
 
 using platform::Color;
 using platform::Engine;
@@ -62,11 +63,19 @@ platform::Button* ArtButton(Engine& e, GameObject* parent, const std::string& na
     return ui::MakeButton(e, parent, name, position, size, kWhite, "", sprite);
 }
 
-// A keyboard hint in a button's corner; phones hide it.
+// The pad's face buttons and shoulders, as the window maps them onto the six attack keys.
+const char* const kPadButtons[] = {"A", "B", "X", "Y", "LB", "RB"};
+
+// A keyboard hint in a button's corner, naming the pad's button instead once a pad was used
+// last; phones hide it.
 GameObject* KeyBadge(Engine& e, GameObject* parent, Vec2 position, Vec2 size,
-                     const std::string& label, const std::string& sprite) {
+                     const std::string& label, const std::string& padLabel,
+                     const std::string& sprite) {
     Image* badge = Art(e, parent, "Key", position, size, sprite);
-    ui::MakeText(e, badge->gameObject, "Text", {0, 0}, size, label, size.y * 0.6f, kInk);
+    auto* hint = badge->gameObject->AddComponent<platform::KeyHint>();
+    hint->text = ui::MakeText(e, badge->gameObject, "Text", {0, 0}, size, label, size.y * 0.6f, kInk);
+    hint->keyLabel = label;
+    hint->padLabel = padLabel;
     return badge->gameObject;
 }
 
@@ -120,7 +129,7 @@ SpeedBtn* BuildSpeed(Engine& e, GameObject* canvas) {
     speed->Icon =
         Art(e, button->gameObject, "Icon", {0, 0}, {130, 130}, "UI/Hud/BtnSpeed")->gameObject;
     speed->key =
-        KeyBadge(e, button->gameObject, {0, -80}, {110, 36}, "SPACE", "UI/Hud/KeyBadgeWide");
+        KeyBadge(e, button->gameObject, {0, -80}, {110, 36}, "SPACE", "BACK", "UI/Hud/KeyBadgeWide");
     return speed;
 }
 
@@ -143,7 +152,8 @@ BtnAttack* BuildAttackButton(Engine& e, GameObject* bar, const AttackSlot& slot,
     attack->attackName = slot.name;
     attack->iconOn = Fill(e, go, kIcon, slot.icon, FillMethod::Vertical);
     attack->iconOn->gameObject->name = "IconOn";
-    attack->key = KeyBadge(e, go, {62, 62}, {48, 48}, std::to_string(index + 1), "UI/Hud/KeyBadge");
+    attack->key = KeyBadge(e, go, {62, 62}, {48, 48}, std::to_string(index + 1),
+                           kPadButtons[index], "UI/Hud/KeyBadge");
     return attack;
 }
 

@@ -9,6 +9,7 @@ namespace platform {
 class Button : public Widget {
 public:
     bool interactable = true;
+    bool focused = false;  // a pad's focus is on it (ButtonNavigator); the window rings it
     UiEvent<> onClick;
 
     // Runs the click listeners, unless the button is not interactable.

@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// What the player touched last, so that hints name the keys or the pad's buttons.
+enum class InputDevice { Keyboard, Pad };
+
 // Keys and the pointer (mouse or one touch) for the current frame. The front end feeds events
 // before the frame; what happened "this frame" is cleared when the frame ends.
 //
@@ -15,6 +18,8 @@ namespace platform {
 // frame ends where its own finger left, and the next touch starts cleanly one frame later.
 class Input {
 public:
+    InputDevice lastDevice = InputDevice::Keyboard;
+
     // Keys are named by the text they type ("1" ... "6", "space", "escape").
     void PressKey(const std::string& key);
     bool GetKeyDown(const std::string& key) const;

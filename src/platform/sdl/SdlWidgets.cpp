@@ -1,8 +1,10 @@
 #include "platform/sdl/SdlWidgets.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/sdl/SdlColor.h"
 #include "platform/sdl/SdlTextOutline.h"
@@ -37,6 +39,21 @@ void SdlWidgets::Draw(const Widget& widget, Vec2 screen) {
     if (auto* image = dynamic_cast<const Image*>(&widget)) DrawImage(*image, rect);
     if (auto* text = dynamic_cast<const Text*>(&widget))
         DrawText(*text, rect, Canvas::Scale(screen));
+    if (auto* button = dynamic_cast<const Button*>(&widget); button && button->focused)
+        DrawFocus(rect, Canvas::Scale(screen));
+}
+
+// A ring round the button a pad's focus is on, a few reference pixels outside it.
+void SdlWidgets::DrawFocus(const SDL_FRect& rect, float scale) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 255, 226, 92, 255);
+    float gap = 6 * scale;
+    int rings = std::max(2, static_cast<int>(std::lround(5 * scale)));
+    for (int i = 0; i < rings; ++i) {
+        SDL_FRect ring{rect.x - gap - i, rect.y - gap - i, rect.w + 2 * (gap + i),
+                       rect.h + 2 * (gap + i)};
+        SDL_RenderDrawRectF(renderer_, &ring);
+    }
 }
 
 void SdlWidgets::DrawImage(const Image& image, const SDL_FRect& rect) {

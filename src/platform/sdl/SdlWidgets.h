@@ -25,6 +25,7 @@ private:
     void DrawImage(const Image& image, const SDL_FRect& rect);
     void DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& rect);
     void DrawText(const Text& text, const SDL_FRect& rect, float scale);
+    void DrawFocus(const SDL_FRect& rect, float scale);
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
     SdlTextCache& text_;

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+class Text;
+
+// A hint beside a control that names its key, or the pad's button for it once a pad was the
+// last thing the player touched.
+class KeyHint : public Component {
+public:
+    Text* text = nullptr;
+    std::string keyLabel;
+    std::string padLabel;
+
+    void Update() override;
+};
+
+}  // namespace platform
