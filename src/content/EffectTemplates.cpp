@@ -131,9 +131,16 @@ Template Debris(const ThrowLook& look, std::string sprite) {
             }};
 }
 
+// Numbers sort above the debris and notes of their lane (20-89), so a bone never crosses one.
+constexpr int kNumberOrderMin = 100;
+constexpr int kNumberOrderMax = 110;
+
 Template Number(const ThrowLook& look, float height, Color color) {
     return {look.name, [look, height, color](Engine& e) {
                 GameObject* go = Thrown(e, look);
+                auto* fall = go->GetComponent<GravityObject>();
+                fall->orderMin = kNumberOrderMin;
+                fall->orderMax = kNumberOrderMax;
                 auto* txt = go->AddComponent<platform::TextRenderer>();
                 txt->height = height;
                 txt->color = color;
