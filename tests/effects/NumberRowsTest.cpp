@@ -13,10 +13,10 @@ struct RowsCase {
 };
 
 const RowsCase kCases[] = {
-    {"apart: each at the ground", {0, 0.5f, 1.0f}, {0, 0, 0}},
-    {"together: a row higher each", {0, 0, 0.1f}, {0, 1, 2}},
-    {"past the top row: the ground again", {0, 0.1f, 0.2f, 0.25f}, {0, 1, 2, 0}},
-    {"a pause ends the run", {0, 0.1f, 0.5f, 0.6f}, {0, 1, 0, 1}},
+    {"apart: each at the ground", {0, 1.5f, 3.0f}, {0, 0, 0}},
+    {"together: a row higher each", {0, 0, 0.5f}, {0, 1, 2}},
+    {"past the top row: the ground again", {0, 0.2f, 0.4f, 0.6f, 0.8f}, {0, 1, 2, 3, 0}},
+    {"a pause ends the run", {0, 0.5f, 2.0f, 2.5f}, {0, 1, 0, 1}},
 };
 
 }  // namespace
