@@ -31,19 +31,27 @@ long TimeoutMs(float seconds) {
     return std::max(1L, std::lround(ms));
 }
 
-// The game never reads much of an answer; anything past the cap is dropped, not failed.
+// The game never reads much of an answer: past the cap the transfer stops (curl ends it when
+// fewer bytes are taken than given), and the answer is judged by its status with what was kept.
+struct Body {
+    std::string kept;
+    bool cut = false;
+};
+
 size_t KeepBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::string*>(user);
+    auto* body = static_cast<Body*>(user);
     const size_t bytes = size * count;
-    const size_t room = kMaxResponseBytes - std::min(body->size(), kMaxResponseBytes);
-    body->append(data, std::min(bytes, room));
-    return bytes;
+    const size_t room = kMaxResponseBytes - std::min(body->kept.size(), kMaxResponseBytes);
+    body->kept.append(data, std::min(bytes, room));
+    if (bytes <= room) return bytes;
+    body->cut = true;
+    return 0;
 }
 
 // One request: its easy handle and what it collects. Freed in every case with the handle.
 struct Transfer {
     CURL* easy = curl_easy_init();
-    std::string response;
+    Body response;
     char error[CURL_ERROR_SIZE] = {};
     HttpCallback done;
 
@@ -72,11 +80,12 @@ void Configure(Transfer& t, const std::string& url, const std::string& body, lon
 
 // Transport failures carry curl's own words; an answer is sorted by its status.
 HttpResult ResultOf(Transfer& t, CURLcode code) {
-    if (code != CURLE_OK)
+    const bool cut = code == CURLE_WRITE_ERROR && t.response.cut;
+    if (code != CURLE_OK && !cut)
         return HttpResult::ConnectionError(t.error[0] ? t.error : curl_easy_strerror(code));
     long status = 0;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-    return HttpResult::FromResponse(static_cast<int>(status), std::move(t.response));
+    return HttpResult::FromResponse(static_cast<int>(status), std::move(t.response.kept));
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ HttpResult HttpResult::ProtocolError(int status, std::string error, std::string 
 }
 
 HttpResult HttpResult::FromResponse(int status, std::string body) {
-    if (status >= 400)
+    if (status < 200 || status >= 300)
         return ProtocolError(status, "HTTP " + std::to_string(status), std::move(body));
     return Success(status, std::move(body));
 }

@@ -33,7 +33,8 @@ struct HttpResult {
     // Could not connect, name lookup, TLS or timeout.
     static HttpResult ConnectionError(std::string error);
     static HttpResult ProtocolError(int status, std::string error, std::string body = {});
-    // Sorts an answer that arrived: status 400 and above is a protocol error.
+    // Sorts an answer that arrived: any status outside 200-299 is a protocol error (a redirect
+    // is not followed, so it did not reach its end).
     static HttpResult FromResponse(int status, std::string body);
 };
 

@@ -84,6 +84,8 @@ TEST_F(CurlHttpTest, ConnectionAndProtocolErrorsAreToldApart) {
         {"200", server.BaseUrl(), 200, 0, 5, Kind::Success, 200},
         {"500", server.BaseUrl(), 500, 0, 5, Kind::ProtocolError, 500},
         {"404", server.BaseUrl(), 404, 0, 5, Kind::ProtocolError, 404},
+        {"302", server.BaseUrl(), 302, 0, 5, Kind::ProtocolError, 302},
+        {"204", server.BaseUrl(), 204, 0, 5, Kind::Success, 204},
         {"refused", refused, 200, 0, 5, Kind::ConnectionError, 0},
         {"TLS to a plain server", plain, 200, 0, 5, Kind::ConnectionError, 0},
         {"not http", "file:///etc/passwd", 200, 0, 5, Kind::ConnectionError, 0},
@@ -99,6 +101,16 @@ TEST_F(CurlHttpTest, ConnectionAndProtocolErrorsAreToldApart) {
         EXPECT_EQ(result->error.empty(), c.kind == Kind::Success)
             << c.what << ": " << result->error;
     }
+}
+
+// An answer past the 64 KB the game keeps is not read to its end.
+TEST_F(CurlHttpTest, AHugeAnswerIsCutAtTheBoundAndJudgedByItsStatus) {
+    server.AnswerBody(std::string(64 << 20, 'x'));
+    auto result = Post(server.BaseUrl(), 5);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->kind, Kind::Success) << result->error;
+    EXPECT_EQ(result->body.size(), 64u * 1024);
+    EXPECT_FALSE(server.LastAnswerSentWhole());
 }
 
 TEST_F(CurlHttpTest, CancelAllLetsGoOfAHeldRequestAtOnce) {

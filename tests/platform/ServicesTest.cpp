@@ -52,7 +52,9 @@ TEST(HttpResult, AnswersAreSortedByStatus) {
     };
     const Case cases[] = {
         {200, HttpResult::Kind::Success},       {204, HttpResult::Kind::Success},
-        {399, HttpResult::Kind::Success},       {400, HttpResult::Kind::ProtocolError},
+        {299, HttpResult::Kind::Success},       {199, HttpResult::Kind::ProtocolError},
+        {302, HttpResult::Kind::ProtocolError}, {399, HttpResult::Kind::ProtocolError},
+        {400, HttpResult::Kind::ProtocolError},
         {404, HttpResult::Kind::ProtocolError}, {503, HttpResult::Kind::ProtocolError},
     };
     for (const Case& c : cases) {

@@ -134,9 +134,20 @@ void LocalHttpServer::Handle(int connection) {
     Hold();
     if (stop_) return;
     const int status = status_;
+    std::string body;
+    {
+        std::lock_guard lock(mutex_);
+        body = body_;
+    }
     std::string answer = "HTTP/1.1 " + std::to_string(status) + " " + ReasonFor(status) +
-                         "\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
-    send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+                         "\r\nContent-Length: " + std::to_string(body.size()) +
+                         "\r\nConnection: close\r\n\r\n" + body;
+    size_t sent = 0;
+    for (ssize_t n = 0; sent < answer.size(); sent += static_cast<size_t>(n)) {
+        n = send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
+        if (n <= 0) break;
+    }
+    sentWhole_ = sent == answer.size();
 }
 
 void LocalHttpServer::Hold() const {

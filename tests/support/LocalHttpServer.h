@@ -29,6 +29,13 @@ public:
     std::string BaseUrl() const;  // "http://127.0.0.1:PORT/"
     void AnswerWith(int status) { status_ = status; }
     void HoldFor(double seconds) { holdSeconds_ = seconds; }
+    // The answer's body: "ok" unless set.
+    void AnswerBody(std::string body) {
+        std::lock_guard lock(mutex_);
+        body_ = std::move(body);
+    }
+    // Whether the last answer went out whole, or the client stopped taking it.
+    bool LastAnswerSentWhole() const { return sentWhole_; }
 
     std::vector<RecordedRequest> Requests() const;
     // Waits (bounded) until at least `count` requests were recorded.
@@ -43,6 +50,8 @@ private:
     int port_ = 0;
     std::atomic<int> status_{200};
     std::atomic<double> holdSeconds_{0};
+    std::atomic<bool> sentWhole_{false};
+    std::string body_ = "ok";
     std::atomic<bool> stop_{false};
     mutable std::mutex mutex_;
     mutable std::condition_variable recorded_;
