@@ -155,8 +155,23 @@ void QaDriver::AddVerbs() {
     AddPointerVerbs();
 }
 
+QaDriver::Status QaDriver::Check(const std::vector<std::string>& lines) {
+    std::vector<Command> commands;
+    return Read(lines, commands);
+}
+
 QaDriver::Status QaDriver::Run(const std::vector<std::string>& lines) {
     std::vector<Command> commands;
+    if (Status status = Read(lines, commands); status != kOk) return status;
+    for (const Command& c : commands) {
+        Status status = verbs_.at(c.words[0]).run(c);
+        if (status != kOk) return status;
+    }
+    return kOk;
+}
+
+QaDriver::Status QaDriver::Read(const std::vector<std::string>& lines,
+                                std::vector<Command>& commands) {
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line = Trim(lines[i]);
         if (line.empty() || line[0] == '#') continue;
@@ -167,10 +182,6 @@ QaDriver::Status QaDriver::Run(const std::vector<std::string>& lines) {
         if (args < verb->second.minArgs || (verb->second.maxArgs >= 0 && args > verb->second.maxArgs))
             return Fail(c, "wrong number of arguments for " + c.words[0], kBadScript);
         commands.push_back(std::move(c));
-    }
-    for (const Command& c : commands) {
-        Status status = verbs_.at(c.words[0]).run(c);
-        if (status != kOk) return status;
     }
     return kOk;
 }

@@ -22,6 +22,8 @@ public:
     static bool HasCommands(const std::vector<std::string>& lines);
     // Checks every line first, so a bad script runs nothing; then runs them in order.
     Status Run(const std::vector<std::string>& lines);
+    // Only the check: kOk, or kBadScript with the first bad line named.
+    Status Check(const std::vector<std::string>& lines);
 
 private:
     struct Command {
@@ -36,6 +38,7 @@ private:
         Handler run;
     };
     void AddVerbs();
+    Status Read(const std::vector<std::string>& lines, std::vector<Command>& commands);
     Status Fail(const Command& c, const std::string& message, Status status);
     void Frames(long n);
 

@@ -119,7 +119,7 @@ std::optional<PrefStore::EntryMap> ReadEntries(const fs::path& path) {
     if (!in) return std::nullopt;
     const std::string content{std::istreambuf_iterator<char>(in), {}};
     if (in.bad()) return std::nullopt;
-    return DecodeDocument(Json::parse(content, nullptr, /*allow_exceptions=*/false));
+    return FilePrefStore::Decode(content);
 }
 
 fs::path UnusedCorruptPath(const fs::path& path) {
@@ -179,6 +179,10 @@ FilePrefStore::FilePrefStore(fs::path directory, std::string fileName, WholeChec
       tempPath_(directory_ / (fileName + ".tmp")),
       isWhole_(std::move(isWhole)) {
     Load();
+}
+
+std::optional<PrefStore::EntryMap> FilePrefStore::Decode(const std::string& content) {
+    return DecodeDocument(Json::parse(content, nullptr, /*allow_exceptions=*/false));
 }
 
 FilePrefStore::Reading FilePrefStore::Read(const fs::path& path) const {

@@ -31,6 +31,9 @@ public:
     explicit FilePrefStore(std::filesystem::path directory, std::string fileName = "prefs.json",
                            WholeCheck isWhole = {});
 
+    // What a file's bytes hold, or nothing when anything in them is not a save of this store.
+    static std::optional<EntryMap> Decode(const std::string& content);
+
     const std::filesystem::path& MainPath() const { return mainPath_; }
     const std::filesystem::path& BackupPath() const { return backupPath_; }
     const std::filesystem::path& TempPath() const { return tempPath_; }
