@@ -107,7 +107,7 @@ GameObject* Weapon(Engine& e, GameObject* moto) {
 
 }  // namespace
 
-Template Boos0Template() {
+Template Boss0Template() {
     Clips clips = Boss0Clips(PoseOf("Boss0"));
     return {"Boss0", [clips](Engine& e) {
                 GameObject* go = EnemyObject(e, "Boss0", kBoss.size, clips);

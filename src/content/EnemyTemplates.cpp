@@ -254,7 +254,7 @@ Template Enemy(const EnemyRow& row) {
 std::vector<Template> EnemyTemplates() {
     std::vector<Template> list;
     list.reserve(battle::enemyTemplateCount);
-    const Template bosses[] = {Boos0Template(), Boss1Template(), Boss2Template(), Boss3Template()};
+    const Template bosses[] = {Boss0Template(), Boss1Template(), Boss2Template(), Boss3Template()};
     for (int location = 0; location < battle::locationCount; ++location) {
         for (int kind = 0; kind < battle::regularKindCount; ++kind)
             list.push_back(Enemy(kKinds[location * battle::regularKindCount + kind]));

@@ -26,7 +26,7 @@ void GameManager::Preloader_3() {
     SM->InitMusicVolume(musVolume);
 }
 
-// The value animations need no setting up in our engine; the step stays as a point in time.
+// The value animations need no setting up; the step stays as a point in time.
 void GameManager::Preloader_4() {}
 
 void GameManager::Preloader_5() {}

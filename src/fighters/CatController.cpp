@@ -9,6 +9,7 @@
 #include "enemies/EnemyBase.h"
 #include "enemies/Grenade.h"
 #include "fighters/CatAnimator.h"
+#include "fighters/FighterStep.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "hud/BtnAttack.h"
@@ -93,18 +94,12 @@ void CatController::FixedUpdate() {
     if (!isActive || !GM) return;
     CheckDistance();
     Vec3 p = transform().Position();
-    if (state == State::Run) {
-        p.x += speedX;
-        if (PlayerController* hero = Battle::Hero())
-            p.x = std::max(p.x, hero->transform().Position().x - kMostBehindHero);
-    }
-    if (isStep) p.x += speedX * 0.5f;
-    if (curSpeed > 0) {
-        curSpeed -= kRecoilDecay;
-        p.x -= curSpeed;
-    } else {
-        curSpeed = 0;
-    }
+    FighterStep step{speedX, kRecoilDecay};
+    if (PlayerController* hero = Battle::Hero())
+        p.x = step.Next(p.x, state == State::Run, isStep, curSpeed,
+                        hero->transform().Position().x - kMostBehindHero);
+    else
+        p.x = step.Next(p.x, state == State::Run, isStep, curSpeed);
     transform().SetPosition(p);
     GM->camPosX = std::max(GM->camPosX, p.x + kCameraLead);
 }

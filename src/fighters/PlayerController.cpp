@@ -10,6 +10,7 @@
 #include "core/GameManager.h"
 #include "enemies/EnemyBase.h"
 #include "fighters/CatController.h"
+#include "fighters/FighterStep.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerSkin.h"
 #include "hud/BtnAttack.h"
@@ -60,14 +61,8 @@ bool IsEnemy(platform::BoxArea* area) {
 void PlayerController::FixedUpdate() {
     if (!isActive || !GM) return;
     CheckDistance();
-    float dx = 0;
-    if (state == State::Run) dx += speedX;
-    if (isStep) dx += speedX * 0.5f;
-    // Held at rest: the last step of an odd punch (0.03) must not pull him forward.
-    curSpeed = curSpeed > 0 ? std::max(0.0f, curSpeed - kKnockBackDecay) : 0;
-    dx -= curSpeed;
     platform::Vec3 p = transform().Position();
-    p.x += dx;
+    p.x = FighterStep{speedX, kKnockBackDecay}.Next(p.x, state == State::Run, isStep, curSpeed);
     transform().SetPosition(p);
     GM->camPosX = std::max(GM->camPosX, p.x + kCameraLead);
 }

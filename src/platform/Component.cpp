@@ -16,7 +16,7 @@ void Component::SetEnabled(bool enabled) {
 bool Component::IsActiveAndEnabled() const { return live_; }
 
 void Component::StartRoutine(std::string name, Routine routine) {
-    // As in the game's engine, a routine cannot start on an object that is switched off.
+    // A routine cannot start on an object that is switched off.
     if (!gameObject->ActiveInHierarchy() || gameObject->IsDestroyed()) return;
     Engine& engine = GetEngine();
     engine.routines.Start(this, std::move(name), std::move(routine), engine.time.time);

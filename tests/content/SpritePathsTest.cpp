@@ -54,7 +54,7 @@ protected:
 std::vector<Template> EveryTemplate() {
     std::vector<Template> all = content::EnemyTemplates();
     for (Template t :
-         {content::BabyTemplate(), content::DogTemplate(), content::Boos0Template(),
+         {content::BabyTemplate(), content::DogTemplate(), content::Boss0Template(),
           content::Boss1Template(), content::Boss2Template(), content::Boss3Template(),
           content::BatTemplate(), content::HeroTemplate(), content::HeroFigureTemplate(),
           content::CatTemplate(), content::BottleTemplate(), content::BombTemplate(),
