@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "support/BattleWorld.h"
 
 using namespace platform;
 
@@ -15,26 +16,18 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // A battle scene with only the game state and the level manager; enemy templates make plain
 // objects named after their entry so that placements can be read.
-struct BattleFixture {
-    Engine engine;
-    GameManager* gm;
-    LevelManager* lm = nullptr;
-
-    BattleFixture() {
-        Log::SetEcho(false);
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+struct BattleFixture : testing_support::BattleWorld {
+    BattleFixture() : BattleWorld(false) {
         engine.RegisterScene("Battle", [](Engine&) {});
         engine.RegisterScene("Home", [](Engine&) {});
         engine.RegisterScene("Cutscene_0", [](Engine&) {});
         engine.RegisterScene("Cutscene_1", [](Engine&) {});
     }
-    ~BattleFixture() { Log::SetEcho(true); }
 
     void StartLevel(int stage, int level) {
         gm->curStage = stage;
         gm->curLevel = level;
-        GameObject* go = engine.CreateObject("LevelManager");
-        lm = go->AddComponent<LevelManager>();
+        AddLevelManager();
         for (int entry = 0; entry < 28; ++entry)
             lm->enemyTemplates.push_back({"Entry" + std::to_string(entry), [entry](Engine& e) {
                                               return e.CreateObject("Entry" + std::to_string(entry));
@@ -46,9 +39,6 @@ struct BattleFixture {
         for (GameObject* root : engine.Roots())
             if (root->name.rfind("Entry", 0) == 0) found.push_back(root);
         return found;
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
     }
     // The level counts as won one frame after the enemy list is empty during the fight.
     void WinWithNoEnemies() {

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "support/BattleWorld.h"
 
 namespace enemy_test {
 
@@ -34,19 +35,14 @@ constexpr int kBoss0 = 6;  // key 6: 4500 hp, delay 4
 // (it updates the listed enemies every frame and throws the damage numbers) with no templates of
 // its own, the battle pool and, if asked for, the hero far off to the left. The camera is the
 // game state's camPosX, set by hand.
-struct EnemyWorld {
-    platform::Engine engine;
-    GameManager* gm = nullptr;
-    LevelManager* lm = nullptr;
+struct EnemyWorld : testing_support::BattleWorld {
     PlayerController* hero = nullptr;
     std::vector<platform::Template> templates = content::EnemyTemplates();
 
-    explicit EnemyWorld(float frame = kFrame, bool withHero = false) : frame_(frame) {
-        platform::Log::SetEcho(false);
+    explicit EnemyWorld(float frameLength = kFrame, bool withHero = false) {
+        frame = frameLength;
         platform::Random::Seed(5);
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-        gm->Init_vars();
-        lm = engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
+        AddLevelManager();
         lm->numDamagTemplate = content::DamageNumberTemplate();
         lm->numCritTemplate = content::CritNumberTemplate();
         content::MakeObjectPooler(engine);
@@ -56,7 +52,6 @@ struct EnemyWorld {
         lm->player = hero;
         Frames(1);  // the level manager starts: an empty level, the list cleared
     }
-    ~EnemyWorld() { platform::Log::SetEcho(true); }
 
     // Gives the game state a sound manager with the game's clips and returns what it heard.
     SoundLog* HearSounds() {
@@ -82,28 +77,7 @@ struct EnemyWorld {
         return enemy;
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(frame_);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / frame_))); }
-    // Runs frames until `done`; false if it did not happen within `maxSeconds`.
-    template <class Done>
-    bool RunUntil(Done done, float maxSeconds = 10) {
-        for (int i = 0; i < std::lround(maxSeconds / frame_); ++i) {
-            engine.Step(frame_);
-            if (done()) return true;
-        }
-        return false;
-    }
-    float Now() const { return static_cast<float>(engine.time.time); }
 
-    // Live roots of that name (thrown debris, numbers, scratches).
-    std::vector<platform::GameObject*> Roots(const std::string& name) {
-        std::vector<platform::GameObject*> found;
-        for (platform::GameObject* root : engine.Roots())
-            if (root->name == name && !root->IsDestroyed()) found.push_back(root);
-        return found;
-    }
     // The texts of the damage numbers in the air.
     std::vector<std::string> Numbers(const std::string& name = "NumDamag") {
         std::vector<std::string> texts;
@@ -126,9 +100,6 @@ struct EnemyWorld {
             if (e == enemy) return true;
         return false;
     }
-
-private:
-    float frame_;
 };
 
 }  // namespace enemy_test

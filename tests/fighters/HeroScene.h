@@ -21,6 +21,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
+#include "support/BattleWorld.h"
 
 // A battle scene cut down to the hero: the game state, a level manager that does not run its own
 // frames (so tests drive enPos and the enemy list), the HUD pieces the hero reaches, a cat and
@@ -48,10 +49,7 @@ private:
     std::vector<Hit>* hits_;
 };
 
-struct HeroScene {
-    platform::Engine engine;
-    GameManager* gm = nullptr;
-    LevelManager* lm = nullptr;
+struct HeroScene : testing_support::BattleWorld {
     platform::Image* hpLine = nullptr;
     BtnAttack* btnLeg = nullptr;
     BtnAttack* btnPistol = nullptr;
@@ -62,14 +60,11 @@ struct HeroScene {
     platform::Animator* legs = nullptr;
     std::vector<Hit> hits;
 
-    HeroScene() {
-        platform::Log::SetEcho(false);
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    HeroScene() : BattleWorld(false) {
         gm->enPos = 100000;  // no active enemy until a test says so
         engine.RegisterScene("Home", [](platform::Engine&) {});
         BuildLevelManager();
     }
-    ~HeroScene() { platform::Log::SetEcho(true); }
 
     // The fighter, or the home figure, at x with the level started (Init).
     void Begin(float x = 0, bool fighter = true) {
@@ -105,10 +100,6 @@ struct HeroScene {
         return enemy;
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
             engine.Step(kFrame);
@@ -121,8 +112,7 @@ struct HeroScene {
 
 private:
     void BuildLevelManager() {
-        lm = engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
-        lm->SetEnabled(false);
+        AddLevelManager()->SetEnabled(false);
         lm->GM = gm;
         lm->numDamagTemplate = content::DamageNumberTemplate();
         gm->LM = lm;

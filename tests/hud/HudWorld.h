@@ -24,6 +24,7 @@
 #include "platform/Log.h"
 #include "platform/PointerRouter.h"
 #include "platform/Widget.h"
+#include "support/BattleWorld.h"
 
 namespace hud_test {
 
@@ -32,22 +33,17 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The battle HUD as the battle scene builds it, with the game state, a sound manager with its
 // clips, and a level manager, hero and cat that stand by on an inactive object: they are plain
 // records the HUD reaches, so only the HUD's own behaviour runs in the frames.
-struct HudWorld {
-    platform::Engine engine;
-    GameManager* gm = nullptr;
+struct HudWorld : testing_support::BattleWorld {
     SoundManager* sm = nullptr;
-    LevelManager* lm = nullptr;
     PlayerController* player = nullptr;
     CatController* cat = nullptr;
     content::BattleHud hud;
 
-    HudWorld() {
-        platform::Log::SetEcho(false);
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    HudWorld() : BattleWorld(false) {
         BuildSound();
         platform::GameObject* bench = engine.CreateObject("Bench");
         bench->SetActive(false);
-        lm = engine.CreateObject("LevelManager", bench)->AddComponent<LevelManager>();
+        AddLevelManager(bench);
         player = engine.CreateObject("Player", bench)->AddComponent<PlayerController>();
         cat = engine.CreateObject("Cat", bench)->AddComponent<CatController>();
         hud = content::BuildBattleHud(engine);
@@ -62,7 +58,6 @@ struct HudWorld {
         gm->SM = sm;
         gm->LM = lm;
     }
-    ~HudWorld() { platform::Log::SetEcho(true); }
 
     // Unlocks every attack, as a game far into the story has them.
     void UnlockAll() {
@@ -71,10 +66,6 @@ struct HudWorld {
     // What the level manager's start does for the HUD.
     void Begin() { hud.uiManager->Init(); }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s / kFrame + 0.5f)); }
 
     platform::GameObject* At(const std::string& path) {
         platform::GameObject* found = SceneQuery::Resolve(engine, path);

@@ -28,6 +28,7 @@
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Random.h"
+#include "support/BattleWorld.h"
 
 // A battle cut down to what the thrown objects and the cat touch: the game state on a fresh save,
 // the sound manager with its channels and clips, the level manager running its frames (it
@@ -40,11 +41,8 @@ constexpr float kHeroY = -0.92f;
 constexpr float kCatY = -1.2f;
 constexpr int kThug = 0;  // template entry: 80 hit points
 
-struct BattleBench {
-    platform::Engine engine;
-    GameManager* gm = nullptr;
+struct BattleBench : testing_support::BattleWorld {
     SoundManager* sm = nullptr;
-    LevelManager* lm = nullptr;
     CameraController* camera = nullptr;
     PlayerController* hero = nullptr;
     CatController* cat = nullptr;
@@ -57,14 +55,10 @@ struct BattleBench {
     // The hero stands at heroX; a still hero neither walks nor fights (no moves, no clips and so
     // no punches), but takes hits.
     explicit BattleBench(float heroX = 0, bool stillHero = true) {
-        platform::Log::SetEcho(false);
         platform::Random::Seed(11);
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
-        gm->Init_vars();
         engine.RegisterScene("Home", [](platform::Engine&) {});
         BuildSound();
-        lm = engine.CreateObject("LevelManager")->AddComponent<LevelManager>();
-        lm->isMovie = true;
+        AddLevelManager()->isMovie = true;
         lm->numDamagTemplate = content::DamageNumberTemplate();
         lm->numCritTemplate = content::CritNumberTemplate();
         content::MakeObjectPooler(engine);
@@ -78,7 +72,6 @@ struct BattleBench {
         camera->hero = hero->gameObject;
         gm->SM = sm;
     }
-    ~BattleBench() { platform::Log::SetEcho(true); }
 
     // The cat, joined and wired to its four buttons, as the battle scene has it; before Begin.
     CatController* AddCat(float x) {
@@ -110,19 +103,6 @@ struct BattleBench {
         return enemy;
     }
 
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kFrame))); }
-    template <class Done>
-    bool RunUntil(Done done, float maxSeconds = 10) {
-        for (int i = 0; i < std::lround(maxSeconds / kFrame); ++i) {
-            engine.Step(kFrame);
-            if (done()) return true;
-        }
-        return false;
-    }
-    float Now() const { return static_cast<float>(engine.time.time); }
     float HeroX() const { return hero->transform().Position().x; }
     float CatX() const { return cat->transform().Position().x; }
     std::string CatClip() const { return cat->catAnimator->animator->CurrentState(); }
@@ -146,12 +126,6 @@ struct BattleBench {
             for (platform::Transform* copy : holder->Children())
                 if (copy->gameObject->ActiveSelf()) out.push_back(copy->gameObject);
         return out;
-    }
-    std::vector<platform::GameObject*> Roots(const std::string& name) {
-        std::vector<platform::GameObject*> found;
-        for (platform::GameObject* root : engine.Roots())
-            if (root->name == name && !root->IsDestroyed()) found.push_back(root);
-        return found;
     }
 
 private:
