@@ -39,6 +39,8 @@ Settings Settings::Load(const std::filesystem::path& dataDir) {
     }
     ReadString(doc, "statisticsHost", settings.statisticsHost);
     ReadString(doc, "privacyUrl", settings.privacyUrl);
+    ReadString(doc, "authorLineRu", settings.authorLineRu);
+    ReadString(doc, "authorLineEn", settings.authorLineEn);
     ReadString(doc, "adAppKey", settings.adAppKey);
     ReadString(doc, "adMode", settings.adMode);
     // A length that is not a number, or not from a second to a minute, keeps the default.

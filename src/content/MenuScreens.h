@@ -1,4 +1,5 @@
 #pragma once
+#include "core/GameSettings.h"
 #include "home/ScreenCredits.h"
 #include "home/ScreenInfo.h"
 #include "home/ScreenReset.h"
@@ -20,6 +21,12 @@ struct MenuScreens {
     platform::Button* resetNo;        // to SceneHome::CloseReset
     platform::Button* creditsClose;   // to SceneHome::CloseCredits
 };
-MenuScreens BuildMenuScreens(platform::Engine& e, platform::GameObject* canvas);
+
+// The upgrade, settings, reset, credits and information screens as panels on the home canvas, in
+// that order (a later one draws over an earlier one). The credits take the privacy page and the
+// author line from the settings. The home builder sets `upgrade->indic` to the marker on its
+// upgrade button.
+MenuScreens BuildMenuScreens(platform::Engine& e, platform::GameObject* canvas,
+                             const GameSettings& settings = {});
 
 }  // namespace content

@@ -1,10 +1,13 @@
 #pragma once
 #include <string>
 
-// The settings the game's components read (statistics host, privacy page, advert key). The
-// program fills them from the settings file and its flags; built-in defaults let it run with none.
+// The settings the game's components read (statistics host, privacy page, the credits' author
+// line, advert key). The program fills them from the settings file and its flags; built-in
+// defaults let it run with none.
 struct GameSettings {
     std::string statisticsHost;  // empty: statistics reports are skipped
     std::string privacyUrl = "https://example.org/privacy";
+    std::string authorLineRu = "Игра и рисунки: команда Brawler\nСпасибо, что играете!";
+    std::string authorLineEn = "Game and art: the Brawler team\nThank you for playing!";
     std::string adAppKey = "local-test-key";
 };

@@ -1,9 +1,33 @@
 #pragma once
-#include "platform/Component.h"
+#include <string>
 
-// Who made the game, with their links.
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Text.h"
+
+class GameManager;
+
+// The author line and three links. Only the privacy link opens anything.
 class ScreenCredits : public platform::Component {
 public:
+    platform::Ref<GameManager> GM;
+    platform::Ref<platform::Text> gameTxt;
+    platform::Ref<platform::Text> privateTxt;
+    platform::Ref<platform::Text> rateTxt;
+    platform::Ref<platform::Text> moreTxt;
+    // From the settings: the privacy page and the author line in each language.
+    std::string privacyUrl;
+    std::string authorRu;
+    std::string authorEn;
+
+    void OnEnable() override;
+
     void Open();
     void Close();
+    void Open_Rate();
+    void Open_More();
+    void Open_private();
+    void Translate();
+    // The labels in one language; the builder writes English so a label is never empty.
+    void WriteLabels(const std::string& language);
 };

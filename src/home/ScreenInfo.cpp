@@ -1,5 +1,14 @@
 #include "home/ScreenInfo.h"
 
-void ScreenInfo::ShowInfo(const std::string&) { gameObject->SetActive(true); }
+#include "home/MenuSound.h"
+#include "platform/GameObject.h"
 
-void ScreenInfo::Close() { gameObject->SetActive(false); }
+void ScreenInfo::ShowInfo(const std::string& txt) {
+    if (myTxt) myTxt->text = txt;
+    gameObject->SetActive(true);
+}
+
+void ScreenInfo::Close() {
+    MenuSound::Play(MenuSound::kInfoClose);
+    gameObject->SetActive(false);
+}

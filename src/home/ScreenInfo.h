@@ -2,10 +2,14 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Text.h"
 
-// A short message over the home screens.
+// Shows a text a scene hands it, until its close button.
 class ScreenInfo : public platform::Component {
 public:
+    platform::Ref<platform::Text> myTxt;
+
     void ShowInfo(const std::string& txt);
     void Close();
 };

@@ -1,9 +1,60 @@
 #pragma once
-#include "platform/Component.h"
+#include <string>
 
-// Volumes, language and the service buttons.
+#include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Ref.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+class GameManager;
+class ScreenReset;
+
+// The settings screen: music and effect volumes, the language, the way to the progress reset and
+// the service buttons. All but Open and Close are bound to its controls.
 class ScreenSettings : public platform::Component {
 public:
-    void Open();
-    void Close();  // saves and hides
+    static constexpr float kStep = 0.1f;
+
+    platform::Ref<GameManager> GM;
+    platform::Ref<platform::Text> NameTxt;
+    platform::Ref<platform::Text> musTxt;
+    platform::Ref<platform::Text> soundTxt;
+    platform::Ref<platform::Text> ResetTxt;
+    platform::Ref<ScreenReset> screenReset;
+    platform::Ref<platform::Slider> musSlider;
+    platform::Ref<platform::Slider> soundSlider;
+    // The language buttons' faces; the current language's one is lit.
+    platform::Ref<platform::Image> ruImg;
+    platform::Ref<platform::Image> enImg;
+
+    void OnEnable() override;
+
+    void Open();   // the "settings" state
+    void Close();  // CloseSettings; saves and hides
+
+    void Plus_Mus();
+    void Min_Mus();
+    void Plus_Sound();
+    void Min_Sound();
+    void ValueMUSChange();
+    void ValueSOUNDChange();
+    void Ru();
+    void En();
+    void Open_Reset_Data();
+    void ManualSave();
+    void ResetSave();
+    void AddMoney();
+    void Unlock();
+    void Translate();
+    // The labels in one language; the builder writes English so a label is never empty.
+    void WriteLabels(const std::string& language);
+
+private:
+    bool TakeGame();
+    void StepMusic(int direction);
+    void StepSound(int direction);
+    void ApplyMusic(float volume);
+    void ApplySound(float volume);
+    void SwitchLanguage(const char* language);
 };

@@ -1,5 +1,73 @@
 #include "home/Upgrade.h"
 
-void Upgrade::Init() {}
+#include <array>
 
-void Upgrade::Open() { gameObject->SetActive(true); }
+#include "core/GameManager.h"
+#include "home/MenuText.h"
+#include "home/UpgradeField.h"
+#include "platform/Ease.h"
+#include "platform/GameObject.h"
+#include "platform/Tween.h"
+
+namespace {
+
+constexpr std::array<MenuText, GameManager::kUpgradeCount> kNames = {{
+    {"Жизнь", "Hp"},
+    {"Атака", "Attack"},
+    {"Крит", "Crit"},
+    {"Удар ногой", "Leg Punch"},
+    {"Супер удар", "Slash"},
+    {"Атака", "Attack"},
+    {"Крит", "Crit"},
+    {"Когти", "Claws"},
+    {"Спиннер", "Spinner"},
+    {"Огненые шары", "Fireballs"},
+}};
+
+constexpr platform::Vec3 kPopFrom{0.6f, 0.6f, 1};
+constexpr platform::Vec3 kPopTo{1.2f, 1.2f, 1};
+constexpr float kPopSeconds = 0.2f;
+
+}  // namespace
+
+// The names follow the language every time the screen is shown.
+void Upgrade::OnEnable() {
+    Translate();
+}
+
+void Upgrade::Init() {
+    GM = GameManager::instance;
+    if (indic) indic->SetActive(false);
+    for (const auto& row : fieldsArr) {
+        if (!row) continue;
+        row->screen = this;
+        row->Init();
+    }
+    Translate();
+}
+
+void Upgrade::Open() {
+    gameObject->SetActive(true);
+    if (platform::GameObject* panel = field.Get()) {
+        panel->transform.localScale = kPopFrom;
+        platform::Tweens::Scale(panel, kPopTo, kPopSeconds).SetEase(platform::Ease::OutBack);
+    }
+}
+
+void Upgrade::UpdateBtns() {
+    if (indic) indic->SetActive(false);
+    for (const auto& row : fieldsArr)
+        if (row) row->UpdateData();
+}
+
+void Upgrade::Translate() {
+    if (GameManager* gm = GameManager::instance) WriteLabels(gm->language);
+}
+
+// A locked row keeps its "n/a".
+void Upgrade::WriteLabels(const std::string& language) {
+    for (size_t i = 0; i < nameArr.size() && i < kNames.size(); ++i) {
+        const bool locked = i < fieldsArr.size() && fieldsArr[i] && fieldsArr[i]->isLock;
+        if (!locked) WriteText(nameArr[i].Get(), kNames[i], language);
+    }
+}

@@ -1,5 +1,0 @@
-#include "core/PendingScene.h"
-
-#include "core/SceneEntry.h"
-
-void PendingScene::Awake() { RequireGameState(*this); }

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "home/MenuWorld.h"
+#include "home/ScreenCredits.h"
+#include "home/ScreenInfo.h"
+#include "platform/Browser.h"
+#include "platform/Services.h"
+
+using menus_test::MenuWorld;
+
+namespace {
+
+GameSettings CreditsSettings(const std::string& privacyUrl) {
+    GameSettings s;
+    s.privacyUrl = privacyUrl;
+    s.authorLineRu = "Автор\nвторая строка";
+    s.authorLineEn = "Author\nsecond line";
+    return s;
+}
+
+const std::vector<std::string>& Opened(MenuWorld& w) {
+    return static_cast<platform::RecordingBrowser&>(*w.engine.services->browser).Urls();
+}
+
+}  // namespace
+
+TEST(ScreenCredits, RateAndMoreOnlyClick) {
+    for (const char* link : {"Btn_Rate", "Btn_More"}) {
+        SCOPED_TRACE(link);
+        MenuWorld w(CreditsSettings("https://example.org/privacy"));
+        w.m.credits->Open();
+        w.Frames(1);
+        w.QuietChannels();
+        w.Tap(link);
+        EXPECT_TRUE(w.Played(24));
+        EXPECT_TRUE(Opened(w).empty());
+        EXPECT_TRUE(w.Shown("ScreenCredits"));
+        EXPECT_EQ(w.engine.ActiveScene(), "Menus");
+    }
+}
+
+TEST(ScreenCredits, PrivacyOpensTheSettingsPageThroughTheBrowserService) {
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    // Only a web page is handed on: a setting cannot make the link start anything else.
+    const Case cases[] = {{"https://example.org/privacy", true},
+                          {"http://example.org/p?lang=ru", true},
+                          {"file:///etc/passwd", false},
+                          {"https://example.org/\n--help", false},
+                          {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        MenuWorld w(CreditsSettings(c.url));
+        w.m.credits->Open();
+        w.Frames(1);
+        w.QuietChannels();
+        w.Tap("Btn_Private");
+        EXPECT_TRUE(w.Played(24));
+        EXPECT_EQ(Opened(w),
+                  c.opens ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+    }
+}
+
+TEST(ScreenCredits, AuthorLineAndLinksFollowTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* author;
+        const char* privacy;
+        const char* rate;
+        const char* more;
+    };
+    const Case cases[] = {
+        {"RU", "Автор\nвторая строка", "Политика конфиденциальности", "Оценить игру",
+         "Мои другие игры"},
+        {"EN", "Author\nsecond line", "Privacy policy", "Rate this game", "More my games"},
+        {"DE", "Author\nsecond line", "Privacy policy", "Rate this game", "More my games"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        MenuWorld w(CreditsSettings("https://example.org/privacy"));
+        w.gm->language = c.language;
+        w.m.credits->Open();
+        w.Frames(1);
+        EXPECT_EQ(w.TextOf("GameText"), c.author);
+        EXPECT_EQ(w.m.credits->privateTxt->text, c.privacy);
+        EXPECT_EQ(w.m.credits->rateTxt->text, c.rate);
+        EXPECT_EQ(w.m.credits->moreTxt->text, c.more);
+    }
+}
+
+TEST(ScreenCredits, CloseHides) {
+    MenuWorld w;
+    w.m.credits->Open();
+    w.Frames(1);
+    w.Tap("Btn_CreditsClose");
+    EXPECT_FALSE(w.Shown("ScreenCredits"));
+}
+
+TEST(ScreenInfo, ShowsTheTextItIsHandedUntilClosed) {
+    MenuWorld w;
+    w.m.info->ShowInfo("Line one\nline two");
+    w.Frames(1);
+    EXPECT_TRUE(w.Shown("ScreenInfo"));
+    EXPECT_EQ(w.TextOf("InfoText"), "Line one\nline two");
+    w.QuietChannels();
+    w.Tap("Btn_InfoClose");
+    EXPECT_TRUE(w.Played(3));
+    EXPECT_FALSE(w.Shown("ScreenInfo"));
+}
