@@ -70,6 +70,7 @@ void BuildHomeButtons(platform::Engine& e, GameObject* canvas, SceneHome& home) 
 void BuildScreens(platform::Engine& e, GameObject* canvas, SceneHome& home) {
     MenuScreens menus = BuildMenuScreens(e, canvas);
     home.upgrade = menus.upgrade;
+    menus.upgrade->indic = BuildUpgradeMarker(e, home.btnUpgrade_Img->gameObject);
     home.screenSettings = menus.settings;
     home.screenReset = menus.reset;
     home.screenCredits = menus.credits;

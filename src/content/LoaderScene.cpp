@@ -72,6 +72,7 @@ SoundManager* BuildSoundManager(platform::Engine& e) {
 void BuildLoaderScene(platform::Engine& e, const GameSettings& settings) {
     GameObject* gmObject = e.CreateObject("GameManager");
     auto* gm = gmObject->AddComponent<GameManager>();
+    gm->settings = settings;
     BuildSoundManager(e);
     gm->gameCanvas = BuildGameCanvas(e);
     e.CreateObject("MyDataBase")->AddComponent<MyDataBase>()->statisticsHost =

@@ -142,14 +142,10 @@ ScreenReset* BuildReset(platform::Engine& e, GameObject* canvas, Button** no) {
     return r;
 }
 
-ScreenCredits* BuildCredits(platform::Engine& e, GameObject* canvas, const GameSettings& settings,
-                            Button** close) {
+ScreenCredits* BuildCredits(platform::Engine& e, GameObject* canvas, Button** close) {
     menu::Screen screen =
         menu::MakeScreen(e, canvas, "ScreenCredits", "Panel", {1100, 720}, "UI/Menus/PanelCredits");
     auto* c = screen.root->AddComponent<ScreenCredits>();
-    c->privacyUrl = settings.privacyUrl;
-    c->authorRu = settings.authorLineRu;
-    c->authorEn = settings.authorLineEn;
     c->gameTxt = Heading(e, screen.panel, "GameText", {0, 200}, {1000, 170}, 46);
     struct Link {
         const char* name;
@@ -188,17 +184,24 @@ ScreenInfo* BuildInfo(platform::Engine& e, GameObject* canvas) {
 
 }  // namespace
 
-MenuScreens BuildMenuScreens(platform::Engine& e, GameObject* canvas,
-                             const GameSettings& settings) {
+MenuScreens BuildMenuScreens(platform::Engine& e, GameObject* canvas) {
     MenuScreens m{};
     UpgradeScreenParts upgrade = BuildUpgradeScreen(e, canvas);
     m.upgrade = upgrade.screen;
     m.upgradeClose = upgrade.close;
     m.reset = BuildReset(e, canvas, &m.resetNo);
     m.settings = BuildSettings(e, canvas, m.reset, &m.settingsClose);
-    m.credits = BuildCredits(e, canvas, settings, &m.creditsClose);
+    m.credits = BuildCredits(e, canvas, &m.creditsClose);
     m.info = BuildInfo(e, canvas);
     return m;
+}
+
+GameObject* BuildUpgradeMarker(platform::Engine& e, GameObject* button) {
+    GameObject* marker =
+        menu::MakeArt(e, button, "IndicUpgrade", {62, 62}, {64, 64}, "UI/Menus/IndicUpgrade")
+            ->gameObject;
+    marker->SetActive(false);
+    return marker;
 }
 
 }  // namespace content

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/GameSettings.h"
 #include "home/ScreenCredits.h"
 #include "home/ScreenInfo.h"
 #include "home/ScreenReset.h"
@@ -23,10 +22,10 @@ struct MenuScreens {
 };
 
 // The upgrade, settings, reset, credits and information screens as panels on the home canvas, in
-// that order (a later one draws over an earlier one). The credits take the privacy page and the
-// author line from the settings. The home builder sets `upgrade->indic` to the marker on its
-// upgrade button.
-MenuScreens BuildMenuScreens(platform::Engine& e, platform::GameObject* canvas,
-                             const GameSettings& settings = {});
+// that order (a later one draws over an earlier one).
+MenuScreens BuildMenuScreens(platform::Engine& e, platform::GameObject* canvas);
+
+// The upgrade screen's marker "something can be bought", on the home scene's upgrade button.
+platform::GameObject* BuildUpgradeMarker(platform::Engine& e, platform::GameObject* button);
 
 }  // namespace content

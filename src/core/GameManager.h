@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "platform/Component.h"
 
 class LevelManager;
@@ -25,6 +26,8 @@ public:
     platform::Ref<SoundManager> SM;
     platform::Ref<GameCanvas> gameCanvas;
     platform::Ref<ObjectPooler> pool;
+    // The program's settings, as the loader was built with them (not stored).
+    GameSettings settings;
 
     // The game state. Values, resets, ranges and save steps are in GameStateFields' table; the
     // constructor gives every field its reset value. A new field goes into the table too.

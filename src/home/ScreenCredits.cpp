@@ -12,6 +12,7 @@ namespace {
 constexpr MenuText kPrivacy{"Политика конфиденциальности", "Privacy policy"};
 constexpr MenuText kMore{"Мои другие игры", "More my games"};
 constexpr MenuText kRate{"Оценить игру", "Rate this game"};
+const GameSettings kDefaults;
 
 }  // namespace
 
@@ -40,8 +41,9 @@ void ScreenCredits::Open_More() {
 // The browser service takes only http(s) pages, so the setting cannot start anything else.
 void ScreenCredits::Open_private() {
     MenuSound::Play(MenuSound::kClick);
-    if (platform::Browser* browser = GetEngine().services->browser.get())
-        browser->OpenUrl(privacyUrl);
+    GameManager* gm = GameManager::instance;
+    platform::Browser* browser = GetEngine().services->browser.get();
+    if (gm && browser) browser->OpenUrl(gm->settings.privacyUrl);
 }
 
 void ScreenCredits::Translate() {
@@ -49,7 +51,8 @@ void ScreenCredits::Translate() {
 }
 
 void ScreenCredits::WriteLabels(const std::string& language) {
-    WriteText(gameTxt.Get(), {authorRu.c_str(), authorEn.c_str()}, language);
+    const GameSettings& s = GameManager::instance ? GameManager::instance->settings : kDefaults;
+    WriteText(gameTxt.Get(), {s.authorLineRu.c_str(), s.authorLineEn.c_str()}, language);
     WriteText(privateTxt.Get(), kPrivacy, language);
     WriteText(rateTxt.Get(), kRate, language);
     WriteText(moreTxt.Get(), kMore, language);

@@ -7,7 +7,8 @@
 
 class GameManager;
 
-// The author line and three links. Only the privacy link opens anything.
+// The author line and three links. Only the privacy link opens anything. The page and the author
+// line are the program's settings (GameManager::settings).
 class ScreenCredits : public platform::Component {
 public:
     platform::Ref<GameManager> GM;
@@ -15,10 +16,6 @@ public:
     platform::Ref<platform::Text> privateTxt;
     platform::Ref<platform::Text> rateTxt;
     platform::Ref<platform::Text> moreTxt;
-    // From the settings: the privacy page and the author line in each language.
-    std::string privacyUrl;
-    std::string authorRu;
-    std::string authorEn;
 
     void OnEnable() override;
 

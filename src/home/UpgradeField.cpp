@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "home/MenuSound.h"
+#include "home/SceneHome.h"
 #include "home/Upgrade.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
@@ -126,6 +127,8 @@ void UpgradeField::TouchBtn() {
     GM->green -= cost;
     GM->upgrade[id] = level + 1;
     if (screen) screen->UpdateBtns();
+    if (platform::GameObject* home = platform::GameObject::FindWithTag("SceneManager"))
+        if (auto* sceneHome = home->GetComponent<SceneHome>()) sceneHome->UpdateData();
 }
 
 std::string UpgradeField::Describe() const {

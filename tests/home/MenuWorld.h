@@ -1,14 +1,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/SceneQuery.h"
 #include "audio/SoundManager.h"
 #include "content/MenuScreens.h"
-#include "content/UiBuild.h"
 #include "core/GameCanvas.h"
 #include "core/GameManager.h"
+#include "home/SceneHome.h"
 #include "platform/AudioSource.h"
 #include "platform/Canvas.h"
 #include "platform/Input.h"
@@ -20,20 +21,20 @@ namespace menus_test {
 
 using testing_support::kFrame;
 
-// The game booted through the loader to the intro on a fresh store, then a small "Menus" scene
-// holding the menu screens on a canvas, as the home scene holds them. The close buttons do what
-// the home scene's closers do to the screens.
+// The game booted through the loader to the intro on a fresh store, then the home scene with the
+// menu screens on its canvas.
 struct MenuWorld {
     testing_support::QuietLog quiet;
     platform::Engine engine;
     GameManager* gm = nullptr;
     SoundManager* sm = nullptr;
-    content::MenuScreens m{};
-    GameSettings settings;
+    content::MenuScreens m{};  // the screens; the close buttons are left out
+    SceneHome* home = nullptr;
 
-    explicit MenuWorld(GameSettings s = {}) : settings(std::move(s)) {
+    // `shape` changes the game state before the home scene starts.
+    explicit MenuWorld(const GameSettings& settings = {},
+                       const std::function<void(GameManager&)>& shape = {}) {
         content::RegisterScenes(engine, settings);
-        engine.RegisterScene("Menus", [this](platform::Engine& e) { Build(e); });
         engine.LoadScene("Loader");
         EXPECT_TRUE(RunUntilScene("Intro"));
         gm = GameManager::instance;
@@ -42,8 +43,20 @@ struct MenuWorld {
         EXPECT_TRUE(testing_support::RunUntil(
             engine, [] { return !GameCanvas::instance->canvas->ActiveSelf(); }));
         Frames(15);
-        engine.LoadScene("Menus");
+        if (shape) shape(*gm);
+        engine.LoadScene("Home");
         Frames(2);
+        Link();
+    }
+
+    // The screens as the home scene holds them.
+    void Link() {
+        home = engine.FindWithTag("SceneManager")->GetComponent<SceneHome>();
+        m.upgrade = home->upgrade.Get();
+        m.settings = home->screenSettings.Get();
+        m.reset = home->screenReset.Get();
+        m.credits = home->screenCredits.Get();
+        m.info = Get<ScreenInfo>("ScreenInfo");
     }
 
     void Frames(int n) { testing_support::RunFrames(engine, n); }
@@ -118,14 +131,6 @@ private:
     std::vector<Heard> heard_;
     std::vector<platform::AudioSource*> Channels() const {
         return {sm->channel_1, sm->channel_2, sm->channel_3, sm->channel_4, sm->channel_5};
-    }
-    void Build(platform::Engine& e) {
-        platform::GameObject* canvas = content::ui::MakeCanvas(e, "MenuCanvas", 5);
-        m = content::BuildMenuScreens(e, canvas, settings);
-        m.upgradeClose->onClick.AddListener([this] { m.upgrade->gameObject->SetActive(false); });
-        m.settingsClose->onClick.AddListener([this] { m.settings->Close(); });
-        m.resetNo->onClick.AddListener([this] { m.reset->Close(); });
-        m.creditsClose->onClick.AddListener([this] { m.credits->Close(); });
     }
 };
 

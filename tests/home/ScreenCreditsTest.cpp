@@ -35,7 +35,7 @@ TEST(ScreenCredits, RateAndMoreOnlyClick) {
         EXPECT_TRUE(w.Played(24));
         EXPECT_TRUE(Opened(w).empty());
         EXPECT_TRUE(w.Shown("ScreenCredits"));
-        EXPECT_EQ(w.engine.ActiveScene(), "Menus");
+        EXPECT_EQ(w.engine.ActiveScene(), "Home");
     }
 }
 

@@ -74,7 +74,7 @@ TEST(ScreenReset, NoChangesNothing) {
     EXPECT_FALSE(w.Shown("ScreenReset"));
     EXPECT_EQ(w.gm->curStage, 12);
     EXPECT_EQ(w.gm->green, 4321);
-    EXPECT_EQ(w.engine.ActiveScene(), "Menus");
+    EXPECT_EQ(w.engine.ActiveScene(), "Home");
 }
 
 TEST(ScreenReset, LabelsFollowTheLanguage) {

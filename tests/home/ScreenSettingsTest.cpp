@@ -153,8 +153,8 @@ TEST(ScreenSettings, LabelsFollowTheLanguageAndStayReadableInAnyOther) {
 TEST(ScreenSettings, LanguageButtonSwitchesAtOnceAndRebuildsHome) {
     MenuWorld w;
     w.gm->language = "RU";
-    w.m.settings->Open();
-    w.Frames(1);
+    w.Tap("BtnSettings");
+    ASSERT_EQ(w.home->state, "settings");
     ASSERT_EQ(w.TextOf("MusText"), "Музыка");
     w.QuietChannels();
     w.Tap("Btn_En");
@@ -164,38 +164,48 @@ TEST(ScreenSettings, LanguageButtonSwitchesAtOnceAndRebuildsHome) {
     EXPECT_EQ(w.SpriteOf("Btn_En"), "UI/Menus/BtnLang_On");
     EXPECT_EQ(w.SpriteOf("Btn_Ru"), "UI/Menus/BtnLang_Off");
     EXPECT_EQ(w.gm->sceenName, "Home");
-    EXPECT_TRUE(w.RunUntilScene("Home", 60));
-    w.Frames(20);
+
+    platform::Ref<SceneHome> before = w.home;
+    EXPECT_TRUE(testing_support::RunUntil(
+        w.engine, [&] { return !before; }, 60));
+    w.Frames(2);
+    w.Link();
+    EXPECT_EQ(w.home->state, "normal");
+    w.Tap("BtnSettings");
+    EXPECT_EQ(w.TextOf("NameText"), "Settings");
     EXPECT_EQ(w.gm->language, "EN") << "kept while the game runs";
     EXPECT_FALSE(w.engine.prefs->HasKey("language")) << "never stored";
 }
 
+// The home scene stays in "settings" while the confirmation is up; No brings it back to normal.
 TEST(ScreenSettings, ResetButtonSwapsTheSettingsForTheConfirmation) {
     MenuWorld w;
-    w.m.settings->Open();
-    w.Frames(1);
+    w.Tap("BtnSettings");
     w.Tap("Btn_Reset");
     EXPECT_FALSE(w.Shown("ScreenSettings"));
     EXPECT_TRUE(w.Shown("ScreenReset"));
+    EXPECT_EQ(w.home->state, "settings");
     EXPECT_TRUE(w.m.reset->GM);
     w.Tap("Btn_No");
     EXPECT_FALSE(w.Shown("ScreenReset"));
-    EXPECT_EQ(w.engine.ActiveScene(), "Menus");
+    EXPECT_EQ(w.home->state, "normal");
+    EXPECT_EQ(w.engine.ActiveScene(), "Home");
 }
 
-TEST(ScreenSettings, ServiceButtonsSaveRestartAndReload) {
+TEST(ScreenSettings, ServiceButtonsSaveAndReload) {
     MenuWorld w;
-    w.m.settings->Open();
+    w.Tap("BtnSettings");
     w.gm->green = 777;
     w.Tap("Btn_ManualSave");
     w.Frames(15);
     EXPECT_EQ(w.engine.prefs->GetInt("green", 0), 777);
 
-    w.m.settings->Open();
+    platform::Ref<SceneHome> before = w.home;
     w.Tap("Btn_Unlock");
-    w.Frames(1);
-    EXPECT_EQ(w.engine.ActiveScene(), "Menus");
-    EXPECT_FALSE(w.Shown("ScreenSettings")) << "the scene was built again";
+    w.Frames(2);
+    EXPECT_FALSE(before) << "the scene was built again";
+    EXPECT_EQ(w.engine.ActiveScene(), "Home");
+    EXPECT_FALSE(w.Shown("ScreenSettings"));
 }
 
 // The reset-and-restart button loads "Stage_1" at once, which hands the reset game to the intro.

@@ -197,8 +197,8 @@ TEST(Upgrade, PressPaysTheCurrentPriceNotTheOneLastShown) {
 
 TEST(Upgrade, MarkerLightsWhileAnUnlockedRowCanBeBought) {
     MenuWorld w;
-    platform::GameObject* marker = w.engine.CreateObject("Indic");
-    w.m.upgrade->indic = marker;
+    platform::GameObject* marker = w.At("IndicUpgrade");
+    ASSERT_EQ(w.m.upgrade->indic.Get(), marker);
     w.gm->green = 104;  // below every price
     w.gm->isGrenade = 0;
     OpenUpgrades(w);
@@ -241,4 +241,27 @@ TEST(Upgrade, NamesFollowTheLanguageAndLockedRowsKeepNa) {
         EXPECT_EQ(w.TextOf("Name_9"), c.fireballs);
         EXPECT_EQ(w.TextOf("Name_4"), "n/a");
     }
+}
+
+// The whole way through the home scene: its start readies the rows, the button opens the screen,
+// a purchase shows on the money label, and closing saves it.
+TEST(Upgrade, PurchaseFromTheHomeSceneShowsOnTheMoneyLabelAndIsSavedOnClose) {
+    MenuWorld w({}, [](GameManager& gm) {
+        gm.curStage = 1;
+        gm.green = 400;
+    });
+    EXPECT_TRUE(w.Shown("IndicUpgrade"));
+    w.Tap("BtnUpgrade");
+    EXPECT_EQ(w.home->state, "upgrade");
+    EXPECT_TRUE(w.Shown("Upgrade"));
+    EXPECT_EQ(w.TextOf("Price_0"), "150");
+    w.Tap("Btn_Buy_0");
+    EXPECT_EQ(w.gm->green, 250);
+    EXPECT_EQ(w.TextOf("GreenText"), "250");
+    w.Tap("Btn_UpgradeClose");
+    EXPECT_EQ(w.home->state, "normal");
+    EXPECT_FALSE(w.Shown("Upgrade"));
+    w.Frames(15);
+    EXPECT_EQ(w.engine.prefs->GetInt("green", -1), 250);
+    EXPECT_EQ(w.engine.prefs->GetInt("upgrade0", -1), 1);
 }
