@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,10 +21,11 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "support/BattleWorld.h"
 
 namespace boss_test {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 // Where each location's boss fight is: its stage, the scene after it and its death sequence.
 struct Location {
@@ -47,17 +46,13 @@ inline constexpr Location kLocations[] = {
 // who lives through the boss's blows (health upgrade `health`, no armour), the battle scene at
 // the location's boss level, and the sound manager overheard. Stage reports go to the recording
 // client.
-struct BossFight {
-    platform::Engine engine;
-    GameManager* gm = nullptr;
-    LevelManager* lm = nullptr;
+struct BossFight : testing_support::BattleWorld {
     PlayerController* hero = nullptr;
     EnemyBase* boss = nullptr;
     enemy_test::SoundLog* sounds = nullptr;
     float spawned = 0;  // game time the boss was made
 
-    explicit BossFight(int location, int health = 16) {
-        platform::Log::SetEcho(false);
+    explicit BossFight(int location, int health = 16) : BattleWorld(BootedByLoader{}) {
         platform::Random::Seed(11);
         GameSettings settings;
         settings.statisticsHost = "https://stats.test";
@@ -77,20 +72,6 @@ struct BossFight {
         sounds = SoundManager::instance->gameObject->AddComponent<enemy_test::SoundLog>();
         sounds->Listen(SoundManager::instance);
     }
-    ~BossFight() { platform::Log::SetEcho(true); }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine.Step(kFrame);
-    }
-    void Seconds(float s) { Frames(static_cast<int>(std::lround(s / kFrame))); }
-    bool RunUntil(const std::function<bool()>& done, float maxSeconds = 10) {
-        for (int i = 0; i < std::lround(maxSeconds / kFrame); ++i) {
-            engine.Step(kFrame);
-            if (done()) return true;
-        }
-        return false;
-    }
-    float Now() const { return static_cast<float>(engine.time.time); }
     // The hero walks in until the boss wakes.
     bool RunUntilAwake() {
         return RunUntil([&] { return boss->isActive; }, 15);

@@ -23,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "support/BattleWorld.h"
 
 namespace {
 
@@ -94,12 +95,12 @@ TEST_F(SpritePaths, EveryTemplateWithItsClipsAndPoolNamesBuiltPictures) {
 }
 
 TEST_F(SpritePaths, EveryEquipmentLevelDressesInBuiltPictures) {
-    platform::Engine engine;
-    auto* gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    testing_support::BattleWorld world(false);
+    GameManager& gm = *world.gm;
     for (int id = 1; id <= 20; ++id) {
-        gm->headID = gm->bodyID = gm->weaponID = id;
+        gm.headID = gm.bodyID = gm.weaponID = id;
         platform::SpriteRenderer part;
-        PlayerSkin::Dress(*gm, &part, &part, &part, &part, &part);
+        PlayerSkin::Dress(gm, &part, &part, &part, &part, &part);
     }
     EXPECT_EQ(asked_.size(), 100u);
     EXPECT_EQ(Missing(), "");

@@ -6,6 +6,8 @@
 #include "effects/IParticleEffect.h"
 #include "effects/ObjectPooler.h"
 #include "platform/ParticleEffect.h"
+#include "platform/Random.h"
+#include "support/BattleWorld.h"
 
 using platform::GameObject;
 using platform::Log;
@@ -37,18 +39,28 @@ struct PoolWorld : EffectsWorld {
     }
 };
 
+// The game's own pool beside a game state, both started, at the effects' fixed step.
+struct StockedWorld : testing_support::BattleWorld {
+    ObjectPooler* pooler = nullptr;
+
+    StockedWorld() : BattleWorld(false) {
+        frame = kFixedStep;
+        platform::Random::Seed(7);
+        pooler = content::MakeObjectPooler(engine);
+        Frames(1);
+    }
+};
+
 std::vector<PoolObjects> Crates(int size) {
     return {{PooledObjectType::green, Crate(), size}};
 }
 
 TEST(ObjectPooler, BuildsEveryKindSwitchedOffUnderItsGroupAndLinksTheGameState) {
-    EffectsWorld world;
-    auto* gm = world.engine.CreateObject("GameManager")->AddComponent<GameManager>();
-    ObjectPooler* pooler = content::MakeObjectPooler(world.engine);
-    world.FixedSteps(1);
+    StockedWorld world;
+    ObjectPooler* pooler = world.pooler;
 
     EXPECT_EQ(ObjectPooler::Instance, pooler);
-    EXPECT_EQ(gm->pool, pooler);
+    EXPECT_EQ(world.gm->pool, pooler);
     GameObject* root = world.engine.Find("Pool");
     ASSERT_NE(root, nullptr);
     for (const PoolObjects& entry : pooler->Pool) {
@@ -169,16 +181,13 @@ TEST(ObjectPooler, EffectsGoBackOnTheirOwnAfterTheirTimer) {
 }
 
 TEST(ObjectPooler, AGonePoolClearsItsLinksAndLateReturnsAreHarmless) {
-    EffectsWorld world;
-    auto* gm = world.engine.CreateObject("GameManager")->AddComponent<GameManager>();
-    ObjectPooler* pooler = content::MakeObjectPooler(world.engine);
-    world.FixedSteps(1);
-    pooler->SpawnFromPool(PooledObjectType::green, {}, 0, nullptr);
+    StockedWorld world;
+    world.pooler->SpawnFromPool(PooledObjectType::green, {}, 0, nullptr);
 
-    world.engine.Destroy(pooler->gameObject);
-    world.FixedSteps(1);
+    world.engine.Destroy(world.pooler->gameObject);
+    world.Frames(1);
     EXPECT_EQ(ObjectPooler::Instance, nullptr);
-    EXPECT_EQ(gm->pool, nullptr);
+    EXPECT_EQ(world.gm->pool, nullptr);
     world.Seconds(11);  // the note's timed return finds no pool
 }
 

@@ -25,6 +25,10 @@ struct BattleWorld {
         gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
         if (newGame) gm->Init_vars();
     }
+    // For worlds that boot the whole game: the loader makes the game state, and `gm` stays null
+    // until the fixture takes the loader's.
+    struct BootedByLoader {};
+    explicit BattleWorld(BootedByLoader) { platform::Log::SetEcho(false); }
     ~BattleWorld() { platform::Log::SetEcho(true); }
     BattleWorld(const BattleWorld&) = delete;
     BattleWorld& operator=(const BattleWorld&) = delete;
