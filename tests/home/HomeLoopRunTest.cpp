@@ -1,7 +1,9 @@
-// The whole loop from a fresh store, as a player plays it, through the QA driver.
+// The whole loop from a fresh store, as a player plays it, through the QA driver: the first stage,
+// home a day later, an upgrade bought, and the next battle.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/ScriptRun.h"
 
@@ -19,10 +21,12 @@ const char* kFirstStage =
 
 }  // namespace
 
-TEST(HomeLoopRun, FromAFreshStoreThroughTheFirstStageHomeAndIntoTheNextBattle) {
+TEST(HomeLoopRun, FromAFreshStoreThroughTheFirstStageHomeBuysAnUpgradeAndGoesOnToTheNextBattle) {
     ScriptRun run(std::string(kFirstStage) +
                   "expect day 2; expect curStage 1; get green; inspect GreenText; inspect DayText;"
                   "inspect BtnUpgrade; inspect CatHome;"
+                  "tap BtnUpgrade; wait 1; expect upgrade[0] 0; tap Btn_Buy_0; expect upgrade[0] 1;"
+                  "get green; inspect GreenText; tap Btn_UpgradeClose; wait 1;"
                   "tap BtnBattle; until scene Map 3; inspect StageText; until scene Battle 5;"
                   "expect curLevel 0; expect isFromBattle true");
     ASSERT_EQ(run.status, QaDriver::kOk) << run.Text();
@@ -34,12 +38,16 @@ TEST(HomeLoopRun, FromAFreshStoreThroughTheFirstStageHomeAndIntoTheNextBattle) {
     EXPECT_EQ(run.Count("text=\"Stage 1\""), 1) << out;
     EXPECT_EQ(run.Count("text=\"Stage 2\""), 1) << out;
     EXPECT_EQ(run.Count("state=CatSleep isSleep=true"), 1) << "the cat has joined: " << out;
-    // The money label says what the game state holds.
-    size_t green = out.find("green = ");
-    ASSERT_NE(green, std::string::npos) << out;
-    std::string money = out.substr(green + 8, out.find('\n', green) - green - 8);
-    EXPECT_NE(money, "0");
-    EXPECT_EQ(run.Count("GreenText: active=true position=(-260.000,455.000) text=\"" + money + "\""),
-              1)
-        << out;
+    // The money label says what the game state holds, before and after the purchase.
+    std::vector<std::string> money;
+    for (size_t at = out.find("green = "); at != std::string::npos; at = out.find("green = ", at + 1))
+        money.push_back(out.substr(at + 8, out.find('\n', at) - at - 8));
+    ASSERT_EQ(money.size(), 2u) << out;
+    EXPECT_NE(money[0], "0");
+    EXPECT_LT(std::stoi(money[1]), std::stoi(money[0])) << "the upgrade was paid for";
+    for (const std::string& m : money)
+        EXPECT_EQ(run.Count("GreenText: active=true position=(-260.000,455.000) text=\"" + m + "\"") +
+                      run.Count("GreenText: active=false position=(-260.000,455.000) text=\"" + m + "\""),
+                  1)
+            << m << ": " << out;
 }
