@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a Debian 12 machine; only what is missing, sudo only when not root.
+# `setup.sh web` adds what the browser build and its test need.
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
@@ -8,6 +9,9 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core librsvg2-bin
   xvfb
 )
+if [ "${1:-}" = web ]; then
+  packages+=(emscripten dpkg-dev chromium nodejs)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sets everything up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs the
-# whole test suite.
+# whole test suite; then the web page, built with Emscripten, in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRAWLER_SANITIZE=ON -DBRAWLER_BENCH=OFF > /dev/null
 cmake --build build/test -j "$(nproc)"
-cd build/test
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+(cd build/test && ctest --output-on-failure -j "$(nproc)" --timeout 300)
+./scripts/web_test.sh

@@ -1,19 +1,13 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
 
 #include "app/AdMode.h"
+#include "platform/ParseNumber.h"
 
 namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size() && !text.empty();
-}
 
 using Setter = std::function<bool(CommandLine&, const std::string&)>;
 
@@ -22,7 +16,7 @@ const std::map<std::string, Setter>& ValueFlags() {
     static const std::map<std::string, Setter> flags = {
         {"--seed", [](CommandLine& c, const std::string& v) {
              c.seedGiven = true;
-             return ParseNumber(v, c.seed);
+             return platform::ParseNumber(v, c.seed);
          }},
         {"--data-dir", [](CommandLine& c, const std::string& v) {
              c.dataDir = v;
@@ -39,7 +33,7 @@ const std::map<std::string, Setter>& ValueFlags() {
         {"--frames", [](CommandLine& c, const std::string& v) {
              long n = 0;
              c.frames = n;
-             return ParseNumber(v, *c.frames) && *c.frames >= 0;
+             return platform::ParseNumber(v, *c.frames) && *c.frames >= 0;
          }},
         {"--report", [](CommandLine& c, const std::string& v) {
              c.reportDir = v;
@@ -58,7 +52,7 @@ const std::map<std::string, Setter>& ValueFlags() {
              return !v.empty();
          }},
         {"--at", [](CommandLine& c, const std::string& v) {
-             return ParseNumber(v, c.screenshotAt) && std::isfinite(c.screenshotAt) &&
+             return platform::ParseNumber(v, c.screenshotAt) && std::isfinite(c.screenshotAt) &&
                     c.screenshotAt >= 0;
          }},
         {"--stats-host", [](CommandLine& c, const std::string& v) {

@@ -3,11 +3,10 @@
 #include <cctype>
 
 #include "app/AdMode.h"
+#include "app/Backends.h"
 #include "content/Scenes.h"
 #include "core/GameStateFields.h"
 #include "platform/AdService.h"
-#include "platform/CurlHttpClient.h"
-#include "platform/FilePrefStore.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 
@@ -15,8 +14,7 @@ GameSession::GameSession(const CommandLine& line, std::filesystem::path dataDir)
     : dataDir_(std::move(dataDir)), settings_(Settings::Load(dataDir_)) {
     settings_.ApplyFlags(line);
     platform::Random::Seed(line.seedGiven ? line.seed : 0);
-    engine_.prefs = std::make_unique<platform::FilePrefStore>(dataDir_, "prefs.json",
-                                                              GameStateFields::IsWholeSave);
+    engine_.prefs = MakePrefStore(dataDir_, GameStateFields::IsWholeSave);
     SetUpServices(line);
     content::RegisterScenes(engine_, settings_);
     engine_.LoadScene("Loader");
@@ -32,7 +30,7 @@ void GameSession::SetUpServices(const CommandLine& line) {
     }
     // Without a statistics host nothing is sent, so the recording client stays.
     if (!settings_.statisticsHost.empty())
-        services.http = std::make_unique<platform::CurlHttpClient>();
+        services.http = MakeHttpClient();
     if (auto* local = dynamic_cast<platform::LocalAdService*>(services.ads.get())) {
         local->mode = AdModeByName(settings_.adMode).value_or(platform::LocalAdService::Mode::Ready);
         local->showSeconds = settings_.adSeconds;

@@ -1,6 +1,5 @@
 #include "app/QaDriver.h"
 
-#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "platform/AudioSystem.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ParseNumber.h"
 #include "platform/PointerRouter.h"
 #include "platform/PrefStore.h"
 
@@ -53,21 +53,15 @@ std::string AfterWords(const std::string& line, size_t count) {
 constexpr double kMaxSeconds = 86400;
 constexpr long kMaxFrames = 86400L * 60;
 
-template <class T>
-bool Parse(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
-
 // Seconds for wait and until: a finite number from 0 to a day.
 bool ParseSeconds(const std::string& text, double& seconds) {
-    return Parse(text, seconds) && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds;
+    return platform::ParseNumber(text, seconds) && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds;
 }
 
 // Numbers compare as numbers (1 equals 1.0), everything else as text.
 bool SameValue(const std::string& actual, const std::string& wanted) {
     double a = 0, w = 0;
-    if (Parse(actual, a) && Parse(wanted, w)) return std::fabs(a - w) <= 1e-4 * std::max(1.0, std::fabs(w));
+    if (platform::ParseNumber(actual, a) && platform::ParseNumber(wanted, w)) return std::fabs(a - w) <= 1e-4 * std::max(1.0, std::fabs(w));
     return actual == wanted;
 }
 
@@ -120,7 +114,7 @@ bool QaDriver::HasCommands(const std::vector<std::string>& lines) {
 void QaDriver::AddVerbs() {
     auto number = [](const Command& c, size_t i) {
         long n = 0;
-        return i < c.words.size() && Parse(c.words[i], n) && n >= 0 && n <= kMaxFrames;
+        return i < c.words.size() && platform::ParseNumber(c.words[i], n) && n >= 0 && n <= kMaxFrames;
     };
     verbs_["frames"] = {1, 1, [this, number](const Command& c) {
                             if (!number(c, 1))

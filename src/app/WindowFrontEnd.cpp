@@ -75,17 +75,17 @@ bool WindowFrontEnd::OpenDisplay(bool verbose) {
     return false;
 }
 
-WindowFrontEnd::WindowFrontEnd(GameSession& session, bool verbose)
+WindowFrontEnd::WindowFrontEnd(GameSession& session, Options options)
     : session_(session),
-      placement_(WindowPlacement::Load(session.DataDir())),
+      placement_(options.resizable ? WindowPlacement::Load(session.DataDir()) : WindowPlacement{}),
       pads_(session.GetEngine()) {
-    QuietLibraries quiet(verbose);
+    QuietLibraries quiet(options.verbose);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.OpenAll();
-    PreferSoftwareWithoutGpu();
+    if (options.softwareWithoutGpu) PreferSoftwareWithoutGpu();
     window_ = SDL_CreateWindow(kTitle, placement_.x.value_or(SDL_WINDOWPOS_CENTERED),
                                placement_.y.value_or(SDL_WINDOWPOS_CENTERED), placement_.width,
                                placement_.height,
-                               SDL_WINDOW_RESIZABLE |
+                               (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                                    (placement_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (window_) {
         SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);

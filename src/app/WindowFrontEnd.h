@@ -32,7 +32,15 @@ public:
     // libraries print meanwhile reaches the terminal only when `verbose`.
     static bool OpenDisplay(bool verbose = false);
 
-    explicit WindowFrontEnd(GameSession& session, bool verbose = false);
+    struct Options {
+        bool verbose = false;
+        bool resizable = true;  // false: the default size, always; the page letterboxes it
+        bool softwareWithoutGpu = true;  // a browser has its own answer for a missing GPU
+    };
+
+    explicit WindowFrontEnd(GameSession& session, bool verbose = false)
+        : WindowFrontEnd(session, Options{verbose, true, true}) {}
+    WindowFrontEnd(GameSession& session, Options options);
     ~WindowFrontEnd();
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;

@@ -1,24 +1,17 @@
 #include "core/EconomyOperations.h"
 
-#include <charconv>
-
 #include "core/GameManager.h"
+#include "platform/ParseNumber.h"
 
 namespace EconomyOperations {
 namespace {
-
-template <class T>
-bool Parse(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc{} && end == text.data() + text.size();
-}
 
 // Two whole numbers, for the operations keyed by id and level.
 std::optional<std::string> ByIdAndLevel(int (*operation)(int, int), const Args& args,
                                         std::string& error, const char* usage) {
     int id = 0;
     int level = 0;
-    if (args.size() != 2 || !Parse(args[0], id) || !Parse(args[1], level)) {
+    if (args.size() != 2 || !platform::ParseNumber(args[0], id) || !platform::ParseNumber(args[1], level)) {
         error = usage;
         return std::nullopt;
     }
@@ -31,8 +24,8 @@ std::optional<std::string> GetInt(GameManager&, const Args& args, std::string& e
     int start = 0;
     int level = 0;
     float percent = 0;
-    if (args.size() != 3 || !Parse(args[0], start) || !Parse(args[1], level) ||
-        !Parse(args[2], percent)) {
+    if (args.size() != 3 || !platform::ParseNumber(args[0], start) || !platform::ParseNumber(args[1], level) ||
+        !platform::ParseNumber(args[2], percent)) {
         error = "GetInt START LEVEL PERCENT";
         return std::nullopt;
     }

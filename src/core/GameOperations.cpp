@@ -1,11 +1,11 @@
 #include "core/GameOperations.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 
 #include "core/EconomyOperations.h"
 #include "core/GameManager.h"
+#include "platform/ParseNumber.h"
 
 namespace GameOperations {
 namespace {
@@ -31,8 +31,7 @@ std::optional<std::string> Transition(GameManager& gm, const std::vector<std::st
                                       std::string& error) {
     float time = 0;
     const std::string& t = args.size() > 1 ? args[1] : "";
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), time);
-    if (args.size() != 3 || ec != std::errc{} || end != t.data() + t.size() ||
+    if (args.size() != 3 || !platform::ParseNumber(t, time) ||
         !std::isfinite(time) || time < 0 || time > kMaxFadeSeconds ||
         (args[2] != "true" && args[2] != "false")) {
         error = "TransitionToScene NAME SECONDS(0-60) true|false";

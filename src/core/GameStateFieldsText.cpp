@@ -1,10 +1,10 @@
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "core/GameManager.h"
 #include "core/GameStateFields.h"
 #include "platform/Log.h"
+#include "platform/ParseNumber.h"
 
 namespace GameStateFields {
 namespace {
@@ -21,9 +21,7 @@ std::optional<Address> Resolve(std::string_view name) {
         if (name.back() != ']') return std::nullopt;
         std::string_view digits = name.substr(bracket + 1, name.size() - bracket - 2);
         size_t index = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (ec != std::errc{} || end != digits.data() + digits.size() || digits.empty())
-            return std::nullopt;
+        if (!platform::ParseNumber(digits, index)) return std::nullopt;
         address.index = index;
         name = name.substr(0, bracket);
     }
@@ -43,17 +41,13 @@ std::string FormatFloat(float v) {
 
 std::optional<int> ParseInt(std::string_view text) {
     int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    if (!platform::ParseNumber(text, value)) return std::nullopt;
     return value;
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || text.empty() ||
-        !std::isfinite(value))
-        return std::nullopt;
+    if (!platform::ParseNumber(text, value) || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 

@@ -1,7 +1,7 @@
 #include "platform/PrefStore.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
@@ -32,11 +32,18 @@ bool IsSavable(const std::string& key, const PrefStore::Value& value) {
     return IsValidUtf8(key) && (!text || IsValidUtf8(*text));
 }
 
+// std::bit_cast is missing from the browser build's C++ library.
+std::uint32_t Bits(float value) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Floats compare by bits: 0.0 and -0.0 are different settings, and a NaN equals itself.
 bool Identical(const PrefStore::Value& a, const PrefStore::Value& b) {
     const float* x = std::get_if<float>(&a);
     const float* y = std::get_if<float>(&b);
-    if (x && y) return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(*y);
+    if (x && y) return Bits(*x) == Bits(*y);
     return a == b;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Coroutine.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 

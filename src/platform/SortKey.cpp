@@ -7,6 +7,15 @@
 
 namespace platform {
 
+// Level by level, a shorter key first on a tie, as vectors compare; written out because the browser
+// build's C++ library has no <=> for vectors.
+std::strong_ordering SortKey::operator<=>(const SortKey& other) const {
+    size_t shared = std::min(levels.size(), other.levels.size());
+    for (size_t i = 0; i < shared; ++i)
+        if (auto order = levels[i] <=> other.levels[i]; order != 0) return order;
+    return levels.size() <=> other.levels.size();
+}
+
 SortKey SortKey::Of(const GameObject& object, SortLevel own) {
     SortKey key;
     for (const Transform* t = &object.transform; t; t = t->Parent()) {

@@ -21,7 +21,8 @@ struct SortLevel {
 class SortKey {
 public:
     std::vector<SortLevel> levels;
-    auto operator<=>(const SortKey&) const = default;
+    std::strong_ordering operator<=>(const SortKey& other) const;
+    bool operator==(const SortKey&) const = default;
 
     static SortKey Of(const GameObject& object, SortLevel own);
     // Creation order of sortable things; ties in layer and order go to the one made later.

@@ -1,0 +1,35 @@
+#pragma once
+#include <sstream>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/FrameClock.h"
+#include "app/GameSession.h"
+#include "app/QaDriver.h"
+#include "app/WindowFrontEnd.h"
+
+// The game on a web page: the window front end on the page's canvas, driven once an animation
+// frame, with the browser's services, and the QA driver for scripts from the page's address or
+// posted by a test. The save lives under /data, which the page keeps in the browser's storage.
+class WebPage {
+public:
+    explicit WebPage(const CommandLine& line);
+    bool Ready() const { return ready_; }
+    // One frame on real time; the browser's animation frames pace it.
+    bool Frame();
+    // Runs QA commands separated by ';' between two frames; prints the answers to the console
+    // and keeps them for Answers().
+    QaDriver::Status RunScript(const std::string& text);
+    const std::string& Answers() const { return lastAnswers_; }
+
+private:
+    void SetUpBrowserServices(const CommandLine& line);
+
+    GameSession session_;
+    WindowFrontEnd front_;
+    FrameClock clock_;
+    std::ostringstream answers_;
+    QaDriver qa_;
+    std::string lastAnswers_;
+    bool ready_ = false;
+};
