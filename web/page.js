@@ -31,7 +31,6 @@ var fill = document.getElementById("fill");
 function start() {
   cover.style.display = "none";
   Module.callMain(flagsFromAddress());
-  window.brawlerFirstFrameAt = performance.now();
   document.getElementById("canvas").focus();
 }
 
@@ -49,5 +48,7 @@ var Module = {
     statusLine.textContent = "Tap to start";
     cover.addEventListener("pointerdown", start, { once: true });
   },
+  // Milliseconds from the start of the page's load, for the test and its figures.
+  onFirstFrame: function () { window.brawlerFirstFrameAt = performance.now(); },
   printErr: function (text) { console.log(text); },
 };

@@ -46,11 +46,10 @@ function listen(page) {
 async function open(context, url) {
   const page = await context.newPage();
   const console = listen(page);
-  const started = Date.now();
   await page.goto(url);
-  await page.waitForFunction(() => window.brawlerFirstFrameAt !== undefined, null,
-    { timeout: kLoadTimeout });
-  return { page, console, loadMs: Date.now() - started };
+  const loadMs = await (await page.waitForFunction(() => window.brawlerFirstFrameAt, null,
+    { timeout: kLoadTimeout })).jsonValue();
+  return { page, console, loadMs: Math.round(loadMs) };
 }
 
 const qa = (page, text) => page.evaluate((t) => Module.qa(t), text);
@@ -106,8 +105,7 @@ const checks = {
       });
     }, "the save to reach the browser's storage");
     await page.reload();
-    await page.waitForFunction(() => window.brawlerFirstFrameAt !== undefined, null,
-      { timeout: kLoadTimeout });
+    await page.waitForFunction(() => window.brawlerFirstFrameAt, null, { timeout: kLoadTimeout });
     const loaded = await qa(page, "until green 4321 30");
     if (loaded.status !== 0) throw new Error("after the reload: " + loaded.answers);
     await page.close();

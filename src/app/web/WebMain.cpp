@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     if (!WindowFrontEnd::OpenDisplay()) return 1;
     page = std::make_unique<WebPage>(*line);
     if (!page->Ready()) return 1;
+    EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
     if (!line->scriptText.empty()) page->RunScript(line->scriptText);
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
