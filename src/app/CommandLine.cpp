@@ -42,7 +42,7 @@ const std::map<std::string, Setter>& ValueFlags() {
         {"--until", [](CommandLine& c, const std::string& v) {
              const std::string prefix = "stage:";
              int stage = 0;
-             if (v.rfind(prefix, 0) != 0 || !ParseNumber(v.substr(prefix.size()), stage))
+             if (v.rfind(prefix, 0) != 0 || !platform::ParseNumber(v.substr(prefix.size()), stage))
                  return false;
              c.untilStage = stage;
              return stage >= 1 && stage <= 20;
