@@ -1,7 +1,6 @@
 // The QA driver's pointer verbs and the crafting readout. Pointer positions are in reference-screen
 // units: 1920x1080 pixels from the top-left corner, y down, whatever the real screen's size. They
 // are fed to the engine's input exactly as the front end feeds a finger.
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <sstream>
@@ -13,6 +12,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Input.h"
+#include "platform/ParseNumber.h"
 #include "platform/Widget.h"
 
 namespace {
@@ -21,9 +21,7 @@ constexpr long kDragFrames = 12;  // a fifth of a second from press to release, 
 
 std::optional<float> Number(const std::string& text) {
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    if (!platform::ParseNumber(text, value) || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
