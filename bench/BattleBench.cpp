@@ -1,6 +1,9 @@
 // The busiest level of the game (stage 19, level 3) with every enemy on the field.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "AllocationCounter.h"
 #include "BusiestLevel.h"
 
@@ -23,14 +26,23 @@ void BM_BusiestLevelNothingSpawns(benchmark::State& state) {
     BusiestLevel level;
     level.gm->LM->player->Stop();
     for (int i = 0; i < 120; ++i) level.engine.Step(bench::kFrame);
-    long before = bench::allocations.load();
-    for (auto _ : state) level.engine.Step(bench::kFrame);
-    long after = bench::allocations.load();
+    long allocated = 0;
+    {
+        bench::AllocationWindow window;
+        for (auto _ : state) level.engine.Step(bench::kFrame);
+        allocated = window.Count();
+    }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(after - before) / state.iterations());
+        benchmark::Counter(static_cast<double>(allocated) / state.iterations());
     state.counters["enemies"] = static_cast<double>(level.gm->enemyArr.size());
 }
-BENCHMARK(BM_BusiestLevelNothingSpawns)->Unit(benchmark::kMicrosecond);
+// Rare allocations show in some runs only: the runs' maximum is the figure to read.
+BENCHMARK(BM_BusiestLevelNothingSpawns)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) {
+        return *std::max_element(v.begin(), v.end());
+    });
 
 }  // namespace
 

@@ -156,13 +156,21 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
     return object;
 }
 
+// Awake may build more, so the batch is taken out of the list; spare lists keep their storage,
+// so that bringing a template to life allocates nothing once the game is warm.
 void Engine::EndBuild() {
     if (--buildDepth_ > 0) return;
     std::vector<GameObject*> batch;
+    if (!spareBatches_.empty()) {
+        batch = std::move(spareBatches_.back());
+        spareBatches_.pop_back();
+    }
     batch.swap(building_);
     for (GameObject* object : batch) object->inWorld_ = true;
     for (GameObject* object : batch)
         if (!object->destroyPending_) RefreshActivation(object);
+    batch.clear();
+    spareBatches_.push_back(std::move(batch));
 }
 
 void Engine::EnterWorld(GameObject* object) {

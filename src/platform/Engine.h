@@ -112,6 +112,7 @@ private:
     std::vector<Component*> startBatch_;
     std::vector<Animator*> animators_;
     std::vector<GameObject*> building_;
+    std::vector<std::vector<GameObject*>> spareBatches_;
     struct TimedDestroy {
         Ref<GameObject> object;
         double due;

@@ -72,7 +72,7 @@ public:
             if (auto* c = t->gameObject->GetComponent<T>()) return c;
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const RecycledVector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Lookups over the whole current world, as the game asks for them.
     static GameObject* Find(const std::string& name);
@@ -99,7 +99,7 @@ private:
     bool destroyPending_ = false;
     bool persistent_ = false;
     bool doomed_ = false;  // being freed in this destruction pass
-    std::vector<std::unique_ptr<Component>> components_;
+    RecycledVector<std::unique_ptr<Component>> components_;
 };
 
 template <class T>

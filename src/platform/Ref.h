@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/Recycler.h"
 
 namespace platform {
 
@@ -23,9 +26,12 @@ private:
     inline static std::vector<uint32_t> freeList_;
 };
 
-// The base of everything a handle can point at.
+// The base of everything a handle can point at. Its storage comes from the recycler.
 class Object {
 public:
+    static void* operator new(std::size_t size) { return Recycler::Take(size); }
+    static void operator delete(void* block, std::size_t size) { Recycler::Give(block, size); }
+
     Object() : slot_(ObjectSlots::Acquire(this)), generation_(ObjectSlots::At(slot_).generation) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

@@ -17,10 +17,17 @@ public:
     }
 };
 
+// Looked up by a view of the path, so that a template asking for a sprite by a literal makes no
+// string.
+struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
 struct Store {
     std::unique_ptr<SpriteLoader> loader = std::make_unique<HeadlessSpriteLoader>();
-    std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
-    std::set<std::string> missing;
+    std::unordered_map<std::string, std::unique_ptr<Sprite>, PathHash, std::equal_to<>> sprites;
+    std::set<std::string, std::less<>> missing;
     std::set<std::string>* recorder = nullptr;
 };
 
@@ -30,11 +37,12 @@ Store& TheStore() {
 }
 }  // namespace
 
-Sprite* Resources::LoadSprite(const std::string& path) {
+Sprite* Resources::LoadSprite(std::string_view view) {
     Store& store = TheStore();
-    if (store.recorder) store.recorder->insert(path);
-    if (auto it = store.sprites.find(path); it != store.sprites.end()) return it->second.get();
-    if (store.missing.count(path)) return nullptr;
+    if (store.recorder) store.recorder->emplace(view);
+    if (auto it = store.sprites.find(view); it != store.sprites.end()) return it->second.get();
+    if (store.missing.find(view) != store.missing.end()) return nullptr;
+    std::string path(view);
     std::unique_ptr<Sprite> sprite = store.loader->Load(path);
     if (!sprite) {
         store.missing.insert(path);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/Sprite.h"
 
@@ -19,7 +20,7 @@ public:
 class Resources {
 public:
     // The sprite at the path, or null (logged once per path) when the loader has none.
-    static Sprite* LoadSprite(const std::string& path);
+    static Sprite* LoadSprite(std::string_view path);
     // Null puts back the headless loader, whose sprite for any path is a one-unit placeholder
     // carrying that path. Sprites already loaded stay valid; paths found missing are asked again.
     static void SetSpriteLoader(std::unique_ptr<SpriteLoader> loader);

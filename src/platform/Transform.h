@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Recycler.h"
 
 namespace platform {
 
@@ -31,7 +32,7 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(index); }
-    const std::vector<Transform*>& Children() const { return children_; }
+    const RecycledVector<Transform*>& Children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(-1); }
@@ -45,7 +46,7 @@ public:
 private:
     void Detach();
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    RecycledVector<Transform*> children_;
 };
 
 }  // namespace platform

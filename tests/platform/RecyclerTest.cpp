@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Engine.h"
+#include "platform/Recycler.h"
+
+using namespace platform;
+
+namespace {
+
+class Small : public Component {};
+class Large : public Component {
+public:
+    char payload[300] = {};
+};
+
+}  // namespace
+
+TEST(Recycler, HandsBackTheStorageOfTheSameSizeOnly) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds give storage straight back to the heap";
+#endif
+    struct Case {
+        std::size_t freed, asked;
+        bool same;
+    } cases[] = {{64, 64, true}, {64, 57, true}, {64, 80, false}, {480, 470, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.freed) + " then " + std::to_string(c.asked));
+        void* first = Recycler::Take(c.freed);
+        Recycler::Give(first, c.freed);
+        void* second = Recycler::Take(c.asked);
+        EXPECT_EQ(first == second, c.same);
+        Recycler::Give(second, c.asked);
+    }
+}
+
+TEST(Recycler, ObjectsAndTheirListsLiveAndDieThroughIt) {
+    Engine e;
+    for (int round = 0; round < 3; ++round) {
+        GameObject* root = e.CreateObject("root");
+        for (int i = 0; i < 20; ++i) {
+            GameObject* child = e.CreateObject("child", root);
+            child->AddComponent<Small>();
+            child->AddComponent<Large>()->payload[299] = 7;
+        }
+        ASSERT_EQ(root->transform.ChildCount(), 20);
+        EXPECT_EQ(root->transform.GetChild(19)->gameObject->GetComponent<Large>()->payload[299], 7);
+        Ref<GameObject> handle = root;
+        e.Destroy(root);
+        e.Step(1.0f / 60);
+        EXPECT_FALSE(handle) << "a handle reads null even when the storage is used again";
+    }
+}
