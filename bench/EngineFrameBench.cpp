@@ -1,17 +1,27 @@
-// One engine frame of 1,000 active objects, each with two components of its own, a running
-// routine, an animation player with a looping clip and its events, and a value animation.
+// One engine frame of N active objects, each with two components of its own, a running routine,
+// an animation player with a looping clip and its events, and a value animation; beside it, the
+// reference: the same work on a plain array of records, in the same process. Targets: the engine
+// within 3 times the reference at 1k and 10k objects, its cost per object flat (within 1.5x)
+// from 100 to 100k.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "AllocationCounter.h"
 #include "platform/Animator.h"
+#include "platform/Ease.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 
 using namespace platform;
 
 namespace {
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kCycle = 0.5f;                // the walk clip's length
+constexpr float kStepAt[] = {0.1f, 0.35f};    // its events
+constexpr float kScaleTime = 1e6f;            // the value animation never ends
 
 class Walker : public Component {
 public:
@@ -34,29 +44,76 @@ public:
 
 std::shared_ptr<AnimatorController> WalkCycle() {
     auto c = std::make_shared<AnimatorController>();
-    c->states = {{"Walk", 0.5f, true, {{0.1f, "Step"}, {0.35f, "Step"}}}};
+    c->states = {{"Walk", kCycle, true, {{kStepAt[0], "Step"}, {kStepAt[1], "Step"}}}};
     return c;
+}
+
+void PerObject(benchmark::State& state) {
+    state.counters["objects"] = static_cast<double>(state.range(0));
+    state.counters["per_object"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_EngineFrame(benchmark::State& state) {
     Engine engine;
     auto controller = WalkCycle();
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < state.range(0); ++i) {
         GameObject* go = engine.CreateObject("actor");
         go->AddComponent<Walker>();
         go->AddComponent<Ticker>();
         go->AddComponent<Animator>()->controller = controller;
-        Tweens::Scale(go, {2, 2, 1}, 1e6f);
+        Tweens::Scale(go, {2, 2, 1}, kScaleTime);
     }
-    for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);  // warm: everything started and running
-    long before = bench::allocations.load();
-    for (auto _ : state) engine.Step(1.0f / 60);
-    long after = bench::allocations.load();
+    for (int i = 0; i < 120; ++i) engine.Step(kFrame);  // warm: everything started and running
+    long allocated = 0;
+    {
+        bench::AllocationWindow window;
+        for (auto _ : state) engine.Step(kFrame);
+        allocated = window.Count();
+    }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(after - before) / state.iterations());
-    state.counters["objects"] = static_cast<double>(engine.ObjectCount());
+        benchmark::Counter(static_cast<double>(allocated) / state.iterations());
+    PerObject(state);
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->RangeMultiplier(10)->Range(100, 100000);
+
+// The reference: each record moves, ticks, plays its clip with its two events and scales on the
+// same ease, all in one pass over a contiguous array.
+struct Actor {
+    Vec3 position;
+    Vec3 scale{1, 1, 1};
+    Vec3 scaleFrom{1, 1, 1};
+    double scaleClock = 0;
+    float clipTime = 0;
+    int ticks = 0;
+    int events = 0;
+};
+
+void PlainFrame(std::vector<Actor>& actors, float dt) {
+    for (Actor& a : actors) {
+        a.position.x += 0.001f;
+        ++a.ticks;
+        float before = a.clipTime, after = before + dt;
+        for (float at : kStepAt)
+            if (before < at && at <= after) ++a.events;
+        a.clipTime = after >= kCycle ? after - kCycle : after;
+        a.scaleClock += dt;
+        float k = Evaluate(Ease::OutQuad, static_cast<float>(a.scaleClock / kScaleTime));
+        a.scale = Lerp(a.scaleFrom, Vec3{2, 2, 1}, k);
+    }
+}
+
+void BM_PlainArrayFrame(benchmark::State& state) {
+    std::vector<Actor> actors(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        PlainFrame(actors, kFrame);
+        benchmark::DoNotOptimize(actors.data());
+        benchmark::ClobberMemory();
+    }
+    PerObject(state);
+}
+BENCHMARK(BM_PlainArrayFrame)->Unit(benchmark::kMicrosecond)->RangeMultiplier(10)->Range(100, 100000);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "platform/CurlHttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/CurlLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +18,6 @@ constexpr long kDefaultTimeoutMs = 30000;
 constexpr long kMaxTimeoutMs = 300000;
 constexpr size_t kMaxResponseBytes = 64 * 1024;
 constexpr int kIdleWaitMs = 1000;
-
-void InitCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // A timeout of 0 means "never" to curl, so a missing or odd one becomes the default.
 long TimeoutMs(float seconds) {
@@ -50,41 +45,43 @@ size_t KeepBody(char* data, size_t size, size_t count, void* user) {
 
 // One request: its easy handle and what it collects. Freed in every case with the handle.
 struct Transfer {
-    CURL* easy = curl_easy_init();
+    explicit Transfer(const CurlLibrary& library) : curl(library), easy(curl.easy_init()) {}
+    ~Transfer() {
+        if (easy) curl.easy_cleanup(easy);
+    }
+    const CurlLibrary& curl;
+    CURL* easy;
     Body response;
     char error[CURL_ERROR_SIZE] = {};
     HttpCallback done;
-
-    ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-    }
 };
 
 void Configure(Transfer& t, const std::string& url, const std::string& body, long timeoutMs) {
     CURL* e = t.easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
-    curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, kConnectTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "brawler/" BRAWLER_VERSION);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, KeepBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t.response);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
+    auto setopt = t.curl.easy_setopt;
+    setopt(e, CURLOPT_URL, url.c_str());
+    setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    setopt(e, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeoutMs, kConnectTimeoutMs));
+    setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    setopt(e, CURLOPT_NOSIGNAL, 1L);
+    setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    setopt(e, CURLOPT_USERAGENT, "brawler/" BRAWLER_VERSION);
+    setopt(e, CURLOPT_WRITEFUNCTION, KeepBody);
+    setopt(e, CURLOPT_WRITEDATA, &t.response);
+    setopt(e, CURLOPT_ERRORBUFFER, t.error);
 }
 
 // Transport failures carry curl's own words; an answer is sorted by its status.
 HttpResult ResultOf(Transfer& t, CURLcode code) {
     const bool cut = code == CURLE_WRITE_ERROR && t.response.cut;
     if (code != CURLE_OK && !cut)
-        return HttpResult::ConnectionError(t.error[0] ? t.error : curl_easy_strerror(code));
+        return HttpResult::ConnectionError(t.error[0] ? t.error : t.curl.easy_strerror(code));
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    t.curl.easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     return HttpResult::FromResponse(static_cast<int>(status), std::move(t.response.kept));
 }
 
@@ -93,7 +90,7 @@ HttpResult ResultOf(Transfer& t, CURLcode code) {
 // The thread that owns the multi handle. The main thread only hands work over and asks for
 // cancels; curl_multi_wakeup cuts any wait short.
 struct CurlHttpClient::Worker {
-    explicit Worker(CurlHttpClient& owner) : client(owner) {
+    Worker(CurlHttpClient& owner, const CurlLibrary& library) : client(owner), curl(library) {
         thread = std::thread([this] { Run(); });
     }
     ~Worker();
@@ -108,7 +105,8 @@ private:
     void DropAll();
 
     CurlHttpClient& client;
-    CURLM* multi = curl_multi_init();
+    const CurlLibrary& curl;
+    CURLM* multi = curl.multi_init();
     std::mutex mutex;
     std::condition_variable cancelDoneChanged;
     std::vector<std::unique_ptr<Transfer>> incoming;  // guarded by mutex
@@ -124,9 +122,9 @@ CurlHttpClient::Worker::~Worker() {
         std::lock_guard lock(mutex);
         stop = true;
     }
-    curl_multi_wakeup(multi);
+    curl.multi_wakeup(multi);
     thread.join();
-    curl_multi_cleanup(multi);
+    curl.multi_cleanup(multi);
 }
 
 void CurlHttpClient::Worker::Submit(std::unique_ptr<Transfer> transfer) {
@@ -134,7 +132,7 @@ void CurlHttpClient::Worker::Submit(std::unique_ptr<Transfer> transfer) {
         std::lock_guard lock(mutex);
         incoming.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(multi);
+    curl.multi_wakeup(multi);
 }
 
 // Returns once the worker has let go of every transfer it held, so none finishes afterwards.
@@ -142,7 +140,7 @@ void CurlHttpClient::Worker::Cancel() {
     std::unique_lock lock(mutex);
     incoming.clear();
     const uint64_t ticket = ++cancelWanted;
-    curl_multi_wakeup(multi);
+    curl.multi_wakeup(multi);
     cancelDoneChanged.wait(lock, [&] { return cancelDone >= ticket; });
 }
 
@@ -154,9 +152,9 @@ void CurlHttpClient::Worker::Run() {
         }
         TakeWork();
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl.multi_perform(multi, &running);
         Collect();
-        curl_multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
+        curl.multi_poll(multi, nullptr, 0, kIdleWaitMs, nullptr);
     }
     DropAll();
 }
@@ -173,7 +171,7 @@ void CurlHttpClient::Worker::TakeWork() {
         fresh.swap(incoming);
     }
     for (auto& t : fresh) {
-        if (curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+        if (curl.multi_add_handle(multi, t->easy) != CURLM_OK) {
             Fail(std::move(t), "could not start the request");
             continue;
         }
@@ -183,7 +181,7 @@ void CurlHttpClient::Worker::TakeWork() {
 
 void CurlHttpClient::Worker::Collect() {
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* easy = msg->easy_handle;
         const CURLcode code = msg->data.result;
@@ -192,7 +190,7 @@ void CurlHttpClient::Worker::Collect() {
         if (it == active.end()) continue;
         std::unique_ptr<Transfer> t = std::move(*it);
         active.erase(it);
-        curl_multi_remove_handle(multi, easy);
+        curl.multi_remove_handle(multi, easy);
         HttpResult result = ResultOf(*t, code);
         client.Finish(std::move(t->done), std::move(result));
     }
@@ -203,20 +201,21 @@ void CurlHttpClient::Worker::Fail(std::unique_ptr<Transfer> transfer, const char
 }
 
 void CurlHttpClient::Worker::DropAll() {
-    for (auto& t : active) curl_multi_remove_handle(multi, t->easy);
+    for (auto& t : active) curl.multi_remove_handle(multi, t->easy);
     active.clear();
 }
 
-CurlHttpClient::CurlHttpClient() {
-    InitCurlOnce();
-    worker_ = std::make_unique<Worker>(*this);
-}
+CurlHttpClient::CurlHttpClient() = default;
 
 CurlHttpClient::~CurlHttpClient() = default;
 
 void CurlHttpClient::PostForm(std::string url, FormFields fields, float timeoutSeconds,
                               HttpCallback done) {
-    auto transfer = std::make_unique<Transfer>();
+    std::string error;
+    const CurlLibrary* curl = CurlLibrary::Open(error);
+    if (!curl) return Finish(std::move(done), HttpResult::ConnectionError(error));
+    if (!worker_) worker_ = std::make_unique<Worker>(*this, *curl);
+    auto transfer = std::make_unique<Transfer>(*curl);
     transfer->done = std::move(done);
     if (!transfer->easy) {
         Finish(std::move(transfer->done),
@@ -228,7 +227,7 @@ void CurlHttpClient::PostForm(std::string url, FormFields fields, float timeoutS
 }
 
 void CurlHttpClient::CancelInFlight() {
-    worker_->Cancel();
+    if (worker_) worker_->Cancel();
 }
 
 }  // namespace platform

@@ -7,7 +7,8 @@ namespace platform {
 
 // The real HTTP backend: one worker thread drives every transfer; answers reach the game through
 // Poll on the main thread. Certificates are always verified. CancelAll and the destructor return
-// promptly even while a server holds a request open.
+// promptly even while a server holds a request open. libcurl and the thread start with the first
+// request; without libcurl every request fails as a connection error that says why.
 class CurlHttpClient : public HttpClient {
 public:
     CurlHttpClient();

@@ -1,0 +1,10 @@
+// The reference for the game's start-up: a program that links SDL and its text library as the
+// game does, starts SDL and stops. Compare `brawler --headless --frames 1` with this, side by
+// side, as whole processes.
+#include <SDL.h>
+
+int main() {
+    if (SDL_Init(0) != 0) return 1;
+    SDL_Quit();
+    return 0;
+}
