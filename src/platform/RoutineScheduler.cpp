@@ -39,7 +39,26 @@ void RoutineScheduler::Start(Component* owner, std::string name, Routine routine
     Resume(e);
 }
 
+void RoutineScheduler::Count(Entry& entry) {
+    if (entry.counted || entry.finished) return;
+    entry.counted = true;
+    ++waiting_[static_cast<size_t>(entry.wait)];
+}
+
+void RoutineScheduler::Uncount(Entry& entry) {
+    if (!entry.counted) return;
+    entry.counted = false;
+    --waiting_[static_cast<size_t>(entry.wait)];
+}
+
+void RoutineScheduler::Finish(Entry& entry) {
+    Uncount(entry);
+    entry.finished = true;
+    sweepNeeded_ = true;
+}
+
 void RoutineScheduler::Resume(Entry& entry) {
+    Uncount(entry);
     Entry* outer = current;
     current = &entry;
     entry.wait = WaitKind::None;
@@ -53,13 +72,13 @@ void RoutineScheduler::Resume(Entry& entry) {
         entry.finished = true;
         sweepNeeded_ = true;
     }
+    Count(entry);
 }
 
 void RoutineScheduler::Stop(const Component* owner, const std::string& name) {
     for (auto& e : entries_) {
         if (e->finished || e->owner.Get() != owner || e->name != name) continue;
-        e->finished = true;
-        sweepNeeded_ = true;
+        Finish(*e);
         // A routine that stops itself is destroyed when it next suspends.
         if (e.get() != current && e->root) {
             e->root.destroy();
@@ -91,8 +110,7 @@ void RoutineScheduler::Pass(Ready ready) {
         Entry& e = *entries_[i];
         if (e.finished || e.suspendedInPass == pass_ || !ready(e)) continue;
         if (!e.owner) {
-            e.finished = true;
-            sweepNeeded_ = true;
+            Finish(e);
             continue;
         }
         Resume(e);
@@ -100,6 +118,7 @@ void RoutineScheduler::Pass(Ready ready) {
 }
 
 void RoutineScheduler::ResumeFixedStep() {
+    if (waiting_[static_cast<size_t>(WaitKind::FixedStep)] == 0) return;
     Pass([](const Entry& e) { return e.wait == WaitKind::FixedStep; });
 }
 
@@ -119,6 +138,7 @@ void RoutineScheduler::ResumeFrame(double now) {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (waiting_[static_cast<size_t>(WaitKind::EndOfFrame)] == 0) return;
     Pass([](const Entry& e) { return e.wait == WaitKind::EndOfFrame; });
 }
 
@@ -126,7 +146,7 @@ void RoutineScheduler::Sweep() {
     if (ownersMayBeGone_) {
         ownersMayBeGone_ = false;
         for (auto& e : entries_)
-            if (!e->finished && !e->owner) e->finished = true, sweepNeeded_ = true;
+            if (!e->finished && !e->owner) Finish(*e);
     }
     if (!sweepNeeded_) return;
     sweepNeeded_ = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,6 +29,7 @@ public:
         uint64_t suspendedInPass = 0;
         uint64_t suspendedInEpoch = 0;
         bool finished = false;
+        bool counted = false;  // in waiting_ under its wait
     };
 
     ~RoutineScheduler();
@@ -56,10 +58,15 @@ public:
 
 private:
     void Resume(Entry& entry);
+    void Count(Entry& entry);
+    void Uncount(Entry& entry);
+    void Finish(Entry& entry);
     template <class Ready>
     void Pass(Ready ready);
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<std::unique_ptr<Entry>> spare_;
+    // Live routines by what they wait for, so that a pass nobody waits for is skipped.
+    std::array<size_t, 6> waiting_{};
     uint64_t pass_ = 1;
     uint64_t epoch_ = 1;
     double now_ = 0;
