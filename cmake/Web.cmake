@@ -9,7 +9,7 @@ include(cmake/Art.cmake)
 
 file(GLOB_RECURSE BRAWLER_WEB_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER BRAWLER_WEB_SOURCES EXCLUDE REGEX
-  "src/app/(main|DesktopBackends)\\.cpp$|src/platform/CurlHttpClient\\.cpp$")
+  "src/app/(main|DesktopBackends)\\.cpp$|src/platform/Curl(HttpClient|Library)\\.cpp$")
 add_executable(brawler ${BRAWLER_WEB_SOURCES})
 add_dependencies(brawler brawler_art)
 
