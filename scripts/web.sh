@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh web
 prefix=$(./scripts/web_deps.sh)
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 # Optimised links run the distribution's JavaScript tools, which this node does not find alone.
 export NODE_PATH=/usr/share/nodejs

@@ -22,7 +22,7 @@ if [ -f "$root/done" ]; then
   exit 0
 fi
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 [ "$jobs" -gt 8 ] && jobs=8
 rm -rf "$root"
 mkdir -p "$root/apt/lists/partial" "$root/apt/archives/partial" "$root/src" "$prefix"
