@@ -25,7 +25,8 @@ const std::vector<Field>& Table() {
         {"soundVolume", &G::soundVolume, 0.5f, R::NewGame, kVolume, 2, 0.0f},
         {"musVolume", &G::musVolume, 0.5f, R::NewGame, kVolume, 2, 0.0f},
         {"curStage", &G::curStage, 0, R::Progress, Range{0, 20}, 3},
-        {"curLevel", &G::curLevel, 0, R::Progress, Range{0, 4}, 3},
+        // 5 is kept: a won stage leaves it there until the next battle starts.
+        {"curLevel", &G::curLevel, 0, R::Progress, Range{0, 5}, 3},
         {"maxLevel", &G::maxLevel, 0, R::Progress, Range{0, 100}, 3},
         {"headID", &G::headID, 1, R::Progress, Range{1, 21}, 4},
         {"bodyID", &G::bodyID, 1, R::Progress, Range{1, 21}, 4},

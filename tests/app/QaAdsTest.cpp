@@ -6,6 +6,7 @@
 #include "app/AdMode.h"
 #include "app/Settings.h"
 #include "support/ScriptRun.h"
+#include "support/ScratchPath.h"
 
 using testing_support::ScriptRun;
 
@@ -44,7 +45,7 @@ TEST(QaAds, AnUnknownModeIsABadScript) {
 
 TEST(QaAds, TheSettingsFileNamesTheModeAndTheCardsLength) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "brawler-ad-settings";
+    fs::path dir = testing_support::ScratchPath("ad-settings");
     fs::create_directories(dir);
     struct Case {
         const char* json;

@@ -9,11 +9,12 @@
 #include "core/GameManager.h"
 #include "enemies/EnemyBase.h"
 #include "platform/Log.h"
+#include "support/ScratchPath.h"
 
 // The enemies verb, in a running game with two enemies listed by hand.
 TEST(QaDriverEnemies, ListsEveryEnemyOnOneLine) {
     platform::Log::SetEcho(false);
-    auto dir = std::filesystem::temp_directory_path() / "brawler-qa-enemies";
+    auto dir = testing_support::ScratchPath("qa-enemies");
     std::filesystem::remove_all(dir);
     CommandLine line;
     line.headless = true;

@@ -8,6 +8,7 @@
 #include "app/QaDriver.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ public:
 struct PointerRun {
     // One folder per test: ctest runs the tests side by side.
     std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("brawler-qa-pointer-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        testing_support::ScratchPath(
+            std::string("qa-pointer-") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     CommandLine line;
     std::unique_ptr<GameSession> session;
     std::ostringstream out;

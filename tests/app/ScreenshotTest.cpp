@@ -6,6 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlPixels.h"
+#include "support/ScratchPath.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -14,7 +15,7 @@ namespace {
 
 // The loader as the program draws it with no display: `--screenshot` at a game time.
 platform::sdl::RgbaImage LoaderAt(float seconds) {
-    fs::path dir = fs::temp_directory_path() / "brawler_screenshot_test";
+    fs::path dir = ScratchPath("screenshot");
     fs::create_directories(dir);
     fs::path png = dir / ("loader_" + std::to_string(seconds) + ".png");
     std::string command = std::string("env -u DISPLAY ") + BRAWLER_BINARY +
@@ -22,6 +23,7 @@ platform::sdl::RgbaImage LoaderAt(float seconds) {
                           png.string() + " --at " + std::to_string(seconds) + " > /dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     auto image = platform::sdl::PngFile::Read(png.string());
+    fs::remove_all(dir);
     return image.value_or(platform::sdl::RgbaImage{});
 }
 

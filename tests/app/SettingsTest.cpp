@@ -5,6 +5,7 @@
 
 #include "app/Settings.h"
 #include "platform/Log.h"
+#include "support/ScratchPath.h"
 
 namespace fs = std::filesystem;
 using platform::Log;
@@ -12,8 +13,7 @@ using platform::Log;
 // A settings file that cannot be read gives the defaults and says so once; a missing one is the
 // ordinary case and says nothing.
 TEST(Settings, UnreadableFileGivesTheDefaultsWithOneLine) {
-    fs::path dir = fs::temp_directory_path() /
-                   ("brawler-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path dir = testing_support::ScratchPath("settings");
     fs::remove_all(dir);
     fs::create_directories(dir);
     Log::SetEcho(false);

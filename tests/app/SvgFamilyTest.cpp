@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "support/ScratchPath.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +31,7 @@ int Tool(const std::string& args) {
 }  // namespace
 
 TEST(SvgFamily, WritesOneNumberedSvgPerLevelWithItsParameters) {
-    fs::path dir = fs::temp_directory_path() / "brawler_svg_family";
+    fs::path dir = testing_support::ScratchPath("svg-family");
     fs::remove_all(dir);
     Write(dir / "templates/Items/Bottle.svg",
           "<svg fill=\"{{glass}}\"><!--{{level}} {{label}}--></svg>");
@@ -55,7 +56,7 @@ TEST(SvgFamily, WritesOneNumberedSvgPerLevelWithItsParameters) {
 }
 
 TEST(SvgFamily, RefusesARowWithTheWrongNumberOfValues) {
-    fs::path dir = fs::temp_directory_path() / "brawler_svg_family_bad";
+    fs::path dir = testing_support::ScratchPath("svg-family-bad");
     fs::remove_all(dir);
     Write(dir / "templates/T.svg", "<svg/>");
     Write(dir / "bad.family", "template T.svg\noutput T_%d\nparams level colour\n3\n");
@@ -65,7 +66,7 @@ TEST(SvgFamily, RefusesARowWithTheWrongNumberOfValues) {
 }
 
 TEST(SvgFamily, BorrowsAnotherFamilysRowsWithTheLevelsShifted) {
-    fs::path dir = fs::temp_directory_path() / "brawler_svg_family_rows";
+    fs::path dir = testing_support::ScratchPath("svg-family-rows");
     fs::remove_all(dir);
     Write(dir / "templates/Icon.svg", "<svg fill=\"{{glass}}\">{{level}}</svg>");
     Write(dir / "bottle.family",

@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr SDL_Point kSmall{640, 360};
 
 struct WindowGame {
-    fs::path dir = fs::temp_directory_path() / "brawler-window-loop";
+    fs::path dir = testing_support::ScratchPath("window-loop");
     std::optional<GameSession> session;
     std::optional<WindowFrontEnd> window;
 

@@ -9,6 +9,7 @@
 #include "app/Settings.h"
 #include "app/WindowPlacement.h"
 #include "platform/Log.h"
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -16,9 +17,8 @@ namespace fs = std::filesystem;
 
 class WindowPlacementTest : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() /
-                   ("brawler-placement-" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir = testing_support::ScratchPath(
+        std::string("placement-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         platform::Log::SetEcho(false);
         fs::remove_all(dir);

@@ -24,6 +24,7 @@
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "support/BattleWorld.h"
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(SpritePaths, EveryEquipmentLevelDressesInBuiltPictures) {
 }
 
 TEST_F(SpritePaths, EverySceneAndAFightInEachLocationNameBuiltPictures) {
-    fs::path dir = fs::temp_directory_path() / "brawler-sprite-paths";
+    fs::path dir = testing_support::ScratchPath("sprite-paths");
     fs::remove_all(dir);
     CommandLine line;
     line.headless = true;

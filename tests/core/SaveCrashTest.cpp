@@ -7,6 +7,7 @@
 #include "core/GameStateFields.h"
 #include "platform/FilePrefStore.h"
 #include "support/GameHarness.h"
+#include "support/ScratchPath.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -48,9 +49,7 @@ TEST(SaveCrash, TheNextStartLoadsTheOldOrTheNewSaveWhole) {
     QuietLog quiet;
     const auto oldFields = FieldsOf(ShapeOld);
     const auto newFields = FieldsOf(ShapeNew);
-    const fs::path dir = fs::temp_directory_path() /
-                         ("brawler-savecrash-" +
-                          std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path dir = ScratchPath("savecrash");
     for (Crash crash : {Crash::PartialTemp, Crash::BeforeRename, Crash::AfterRename, Crash::None}) {
         for (int frame = 1; frame <= 14; ++frame) {
             SCOPED_TRACE(testing::Message() << "crash point " << static_cast<int>(crash)

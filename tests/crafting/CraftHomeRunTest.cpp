@@ -7,6 +7,7 @@
 #include "app/GameSession.h"
 #include "app/QaDriver.h"
 #include "platform/Log.h"
+#include "support/ScratchPath.h"
 
 // Scripted headless runs through the real Home scene: a player's taps and drags on the crafting
 // screen and the safe, then the game started again on the same save.
@@ -16,9 +17,9 @@ class TwoStarts {
 public:
     TwoStarts() {
         platform::Log::SetEcho(false);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("brawler-craft-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = testing_support::ScratchPath(
+            std::string("craft-") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
     }
     ~TwoStarts() {

@@ -20,6 +20,7 @@
 #include "platform/FilePrefStore.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "support/ScratchPath.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -195,7 +196,7 @@ protected:
         PrefStoreTest::SetUp();
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         root_ =
-            fs::temp_directory_path() / ("prefstore-" + std::to_string(::getpid()) + "-" + name);
+            testing_support::ScratchPath("prefstore-" + name);
         fs::remove_all(root_);
         fs::create_directories(root_);
     }

@@ -10,6 +10,7 @@
 #include "app/QaDriver.h"
 #include "app/autoplay/Autoplay.h"
 #include "platform/Log.h"
+#include "support/ScratchPath.h"
 
 namespace testing_support {
 
@@ -25,9 +26,7 @@ struct AutoplayRun {
         platform::Log::SetEcho(false);
         platform::Log::Clear();
         if (name.empty()) name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir = std::filesystem::temp_directory_path() /
-              ("brawler-autoplay-" +
-               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+        dir = ScratchPath("autoplay-" + name);
         std::filesystem::remove_all(dir);
         CommandLine line;
         line.headless = true;

@@ -9,6 +9,7 @@
 #include "app/GameSession.h"
 #include "app/QaDriver.h"
 #include "platform/Log.h"
+#include "support/ScratchPath.h"
 
 namespace testing_support {
 
@@ -23,9 +24,7 @@ struct ScriptRun {
         platform::Log::SetEcho(false);
         platform::Log::Clear();
         if (name.empty()) name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir = std::filesystem::temp_directory_path() /
-              ("brawler-run-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + name);
+        dir = ScratchPath("run-" + name);
         std::filesystem::remove_all(dir);
         CommandLine line;
         line.headless = true;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include "support/ScratchPath.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(CampaignReportTest, SummaryCountsDeathsPerStageAndKeepsTheWallClockOut) {
 }
 
 TEST(CampaignReportTest, WritesItsThreeFilesIntoAFolderItMakes) {
-    auto dir = std::filesystem::temp_directory_path() / "brawler-report-test" / "nested";
+    auto dir = testing_support::ScratchPath("report-test") / "nested";
     std::filesystem::remove_all(dir.parent_path());
     CampaignReport report(7);
     report.Add(Row(1, 1, 1, true, 0, 30));

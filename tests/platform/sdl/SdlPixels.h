@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "platform/Math.h"
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlSpriteLoader.h"
+#include "support/ScratchPath.h"
 
 namespace testing_support {
 
@@ -43,9 +43,7 @@ inline double MeanDifference(const platform::sdl::RgbaImage& a, const platform::
 // side by side, each `cell` pixels square.
 inline std::unique_ptr<platform::Sprite> StripeSprite(const std::vector<Rgb>& columns,
                                                       int cell = 8) {
-    // Per process: the test runner runs tests side by side.
-    auto dir = std::filesystem::temp_directory_path() /
-               ("brawler_sprite_test_" + std::to_string(getpid()));
+    auto dir = ScratchPath("sprite-test");
     std::filesystem::create_directories(dir);
     platform::sdl::RgbaImage image{cell * static_cast<int>(columns.size()), cell, {}};
     for (int y = 0; y < image.height; ++y)
