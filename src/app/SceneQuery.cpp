@@ -60,11 +60,14 @@ GameObject* Resolve(platform::Engine& engine, const std::string& pathOrName) {
     size_t slash = pathOrName.find('/');
     if (slash != std::string::npos) {
         std::string head = pathOrName.substr(0, slash);
+        std::string rest = pathOrName.substr(slash + 1);
         for (GameObject* root : roots)
             if (root->name == head && !root->IsDestroyed())
-                if (auto* t = root->transform.Find(pathOrName.substr(slash + 1)))
-                    return t->gameObject;
-        return nullptr;
+                if (auto* t = root->transform.Find(rest)) return t->gameObject;
+        // A path may also start at a named object below a root (`BtnCoffee/IndicCoffee`).
+        GameObject* start = Resolve(engine, head);
+        platform::Transform* below = start ? start->transform.Find(rest) : nullptr;
+        return below ? below->gameObject : nullptr;
     }
     for (GameObject* root : roots)
         if (!root->IsDestroyed())

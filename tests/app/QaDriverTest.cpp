@@ -206,3 +206,19 @@ TEST_F(QaDriver, UnreadableScriptsAndAFileForTheDataFolderAreErrors) {
     EXPECT_EQ(file.status, 2) << file.output;
     EXPECT_NE(file.output.find("is not a folder"), std::string::npos) << file.output;
 }
+
+// A path starts at a root or at a named object below one, as the object tables write them.
+TEST_F(QaDriver, PathsStartAtARootOrAtANamedObjectBelowOne) {
+    const std::string home =
+        "until scene Intro 5; set curStage 8; call TransitionToScene Home 0.2 true; "
+        "until scene Home 5; ";
+    Outcome run = Run(home + "inspect HomeCanvas/SceneCase/Case; inspect BtnCoffee/IndicCoffee; "
+                             "inspect HomeButtons/BtnBattle/Label");
+    ASSERT_EQ(run.status, 0) << run.output;
+    for (const char* path : {"HomeCanvas/SceneCase/Case:", "/BtnCoffee/IndicCoffee:",
+                             "/HomeButtons/BtnBattle/Label:"})
+        EXPECT_NE(run.output.find(path), std::string::npos) << path << "\n" << run.output;
+    Outcome missing = Run(home + "inspect BtnCoffee/Nothing");
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.output.find("no object BtnCoffee/Nothing"), std::string::npos) << missing.output;
+}

@@ -9,17 +9,6 @@ bool NamesLast(const std::string& path, const std::string& name) {
         return false;
     return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
 }
-// A path from a root, or from the first object of the path's first name ("BtnCoffee/IndicCoffee"
-// as the object tables write it, wherever BtnCoffee hangs).
-platform::GameObject* Locate(platform::Engine& engine, const std::string& path) {
-    if (platform::GameObject* found = SceneQuery::Resolve(engine, path)) return found;
-    size_t slash = path.find('/');
-    if (slash == std::string::npos) return nullptr;
-    platform::GameObject* head = SceneQuery::Resolve(engine, path.substr(0, slash));
-    platform::Transform* below = head ? head->transform.Find(path.substr(slash + 1)) : nullptr;
-    return below ? below->gameObject : nullptr;
-}
-
 }  // namespace
 
 platform::GameObject* BotTurn::Find(const std::string& pathOrName) const {
@@ -31,7 +20,7 @@ platform::GameObject* BotTurn::Find(const std::string& pathOrName) const {
     // A crafting cell takes the name of the place it moves to, so the name is checked each time.
     bool stale = !object || object->IsDestroyed() || !NamesLast(pathOrName, object->name);
     if (stale && (isNew || object || now >= known.missedAt + kLookAgain)) {
-        object = Locate(engine_, pathOrName);
+        object = SceneQuery::Resolve(engine_, pathOrName);
         known.object = object;
         known.missedAt = now;
         stale = !object;
