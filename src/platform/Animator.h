@@ -81,6 +81,9 @@ public:
     void Advance(float deltaTime);
 
 private:
+    friend class Engine;
+    static constexpr size_t kUnlisted = static_cast<size_t>(-1);
+    size_t listed_ = kUnlisted;  // its place in the engine's list of players
     void Step(float step);
     void ApplyTracks();
     void ResolveTrackTargets();

@@ -75,16 +75,17 @@ public:
 private:
     friend class Engine;
     friend class GameObject;
+    // The flags the frame passes read sit beside the object pointer, in the first cache line.
     uint8_t phases_ = kFixedUpdate | kUpdate | kLateUpdate;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable called and OnDisable not yet
     struct EventBinding {
         std::string name;
         std::function<void()> handler;
     };
     std::vector<EventBinding> events_;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool live_ = false;  // OnEnable called and OnDisable not yet
 };
 
 }  // namespace platform

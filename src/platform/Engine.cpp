@@ -126,21 +126,34 @@ void Engine::UpdateAll() { RunPhase(updaters_, &Component::Update); }
 
 void Engine::LateUpdateAll() { RunPhase(lateUpdaters_, &Component::LateUpdate); }
 
+// Each player knows its place in the list, so coming and going costs the same with 10 or 10k.
 void Engine::AddAnimator(Animator* animator) {
-    if (std::find(animators_.begin(), animators_.end(), animator) == animators_.end())
-        animators_.push_back(animator);
+    if (animator->listed_ != Animator::kUnlisted) return;
+    animator->listed_ = animators_.size();
+    animators_.push_back(animator);
 }
 
 void Engine::RemoveAnimator(Animator* animator) {
-    auto it = std::find(animators_.begin(), animators_.end(), animator);
-    if (it != animators_.end()) *it = nullptr;
+    if (animator->listed_ == Animator::kUnlisted) return;
+    animators_[animator->listed_] = nullptr;
+    animator->listed_ = Animator::kUnlisted;
+    animatorsRemoved_ = true;
 }
 
+// Players enabled during the pass join it in the next frame; those disabled are skipped.
 void Engine::AdvanceAnimators() {
     size_t count = animators_.size();
     for (size_t i = 0; i < count; ++i)
         if (Animator* a = animators_[i]) a->Advance(time.deltaTime);
-    std::erase(animators_, nullptr);
+    if (!animatorsRemoved_) return;
+    animatorsRemoved_ = false;
+    size_t kept = 0;
+    for (Animator* a : animators_)
+        if (a) {
+            a->listed_ = kept;
+            animators_[kept++] = a;
+        }
+    animators_.resize(kept);
 }
 
 // ---- objects ---------------------------------------------------------------------------------

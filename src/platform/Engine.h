@@ -126,7 +126,7 @@ private:
     std::string pendingScene_;
     std::string activeScene_;
     int buildDepth_ = 0;
-    bool componentsRemoved_ = false;
+    bool animatorsRemoved_ = false;
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 namespace platform {
 
 GameObject::GameObject(Engine& engine, std::string objectName)
-    : name(std::move(objectName)), engine_(&engine) {}
+    : engine_(&engine), name(std::move(objectName)) {}
 
 GameObject::~GameObject() = default;
 

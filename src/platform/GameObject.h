@@ -15,13 +15,21 @@ class Engine;
 // A named, tagged node of the scene with a transform and the components it owns. Objects are made
 // by the engine (Engine::CreateObject or Instantiate) and destroyed through Engine::Destroy.
 class GameObject : public Object {
+    // What the frame passes read comes first, beside the transform; the names come last.
+    Engine* engine_;
+    bool activeSelf_ = true;
+    bool inWorld_ = false;
+    bool destroyPending_ = false;
+    bool persistent_ = false;
+    bool doomed_ = false;  // being freed in this destruction pass
+
 public:
     GameObject(Engine& engine, std::string objectName);
     ~GameObject() override;
 
+    Transform transform{this};
     std::string name;
     std::string tag = "Untagged";
-    Transform transform{this};
 
     Engine& GetEngine() const { return *engine_; }
     bool ActiveSelf() const { return activeSelf_; }
@@ -93,12 +101,6 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
 
-    Engine* engine_;
-    bool activeSelf_ = true;
-    bool inWorld_ = false;
-    bool destroyPending_ = false;
-    bool persistent_ = false;
-    bool doomed_ = false;  // being freed in this destruction pass
     RecycledVector<std::unique_ptr<Component>> components_;
 };
 

@@ -42,7 +42,9 @@ void Input::EndFrame() {
     pressed_ = false;
     released_ = false;
     focusLost_ = false;
-    // Replayed through the same doors, so a third touch in the frame waits once more.
+    // Replayed through the same doors, so a third touch in the frame waits once more. A fresh
+    // queue takes storage, so a frame with nothing waiting makes none.
+    if (waiting_.empty()) return;
     for (auto [event, at] : std::exchange(waiting_, {})) {
         if (event == PointerEvent::Down) PointerDown(at);
         if (event == PointerEvent::Move) PointerMove(at);

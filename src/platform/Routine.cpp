@@ -41,9 +41,8 @@ void EndOfFrame::await_suspend(std::coroutine_handle<>) const noexcept {
 }
 
 void WaitUntil::await_suspend(std::coroutine_handle<>) noexcept {
-    auto& e = Suspending();
-    e.wait = WaitKind::Until;
-    e.predicate = std::move(predicate);
+    Suspending().wait = WaitKind::Until;
+    RoutineScheduler::CurrentDetails()->predicate = std::move(predicate);
 }
 
 }  // namespace platform

@@ -1,42 +1,48 @@
 #include "platform/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Component.h"
 
 namespace platform {
 namespace {
-RoutineScheduler::Entry* current = nullptr;
+constexpr size_t kNone = static_cast<size_t>(-1);
+RoutineScheduler* currentScheduler = nullptr;
+size_t currentIndex = kNone;
 double currentTime = 0;
 }  // namespace
 
-RoutineScheduler::Entry* RoutineScheduler::Current() { return current; }
+RoutineScheduler::Entry* RoutineScheduler::Current() {
+    return currentIndex == kNone ? nullptr : &currentScheduler->entries_[currentIndex];
+}
+
+RoutineScheduler::Details* RoutineScheduler::CurrentDetails() {
+    return currentIndex == kNone ? nullptr : &currentScheduler->details_[currentIndex];
+}
+
 double RoutineScheduler::Now() { return currentTime; }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_)
-        if (e->root) e->root.destroy();
+    for (size_t i = 0; i < count_; ++i)
+        if (entries_[i].root) entries_[i].root.destroy();
 }
 
 void RoutineScheduler::Start(Component* owner, std::string name, Routine routine, double now) {
     auto handle = routine.Release();
     if (!handle) return;
-    std::unique_ptr<Entry> entry;
-    if (!spare_.empty()) {
-        entry = std::move(spare_.back());
-        spare_.pop_back();
-        *entry = Entry{};
-    } else {
-        entry = std::make_unique<Entry>();
+    if (count_ == entries_.size()) {
+        entries_.emplace_back();
+        details_.emplace_back();
     }
-    entry->owner = owner;
-    entry->name = std::move(name);
-    entry->root = handle;
-    entry->leaf = handle;
-    Entry& e = *entry;
-    entries_.push_back(std::move(entry));
+    size_t index = count_++;
+    Entry& e = entries_[index];
+    e = Entry{};
+    e.owner = owner;
+    e.root = e.leaf = handle;
+    details_[index].name = std::move(name);
     currentTime = now;
-    Resume(e);
+    Resume(index);
 }
 
 void RoutineScheduler::Count(Entry& entry) {
@@ -57,15 +63,19 @@ void RoutineScheduler::Finish(Entry& entry) {
     sweepNeeded_ = true;
 }
 
-void RoutineScheduler::Resume(Entry& entry) {
-    Uncount(entry);
-    Entry* outer = current;
-    current = &entry;
-    entry.wait = WaitKind::None;
-    entry.suspendedInPass = pass_;
-    entry.suspendedInEpoch = epoch_;
-    entry.leaf.resume();
-    current = outer;
+// The step may start routines, which may move the records: the entry is looked up again after.
+void RoutineScheduler::Resume(size_t index) {
+    Entry& before = entries_[index];
+    Uncount(before);
+    before.wait = WaitKind::None;
+    before.suspendedInPass = pass_;
+    before.suspendedInEpoch = epoch_;
+    RoutineScheduler* outerScheduler = std::exchange(currentScheduler, this);
+    size_t outerIndex = std::exchange(currentIndex, index);
+    before.leaf.resume();
+    currentScheduler = outerScheduler;
+    currentIndex = outerIndex;
+    Entry& entry = entries_[index];
     if (entry.root.done() || entry.finished) {
         entry.root.destroy();
         entry.root = entry.leaf = {};
@@ -76,62 +86,66 @@ void RoutineScheduler::Resume(Entry& entry) {
 }
 
 void RoutineScheduler::Stop(const Component* owner, const std::string& name) {
-    for (auto& e : entries_) {
-        if (e->finished || e->owner.Get() != owner || e->name != name) continue;
-        Finish(*e);
+    bool inside = currentScheduler == this;
+    for (size_t i = 0; i < count_; ++i) {
+        Entry& e = entries_[i];
+        if (e.finished || e.owner.Get() != owner || details_[i].name != name) continue;
+        Finish(e);
         // A routine that stops itself is destroyed when it next suspends.
-        if (e.get() != current && e->root) {
-            e->root.destroy();
-            e->root = e->leaf = {};
+        if (!(inside && i == currentIndex) && e.root) {
+            e.root.destroy();
+            e.root = e.leaf = {};
         }
     }
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-    for (auto& e : entries_)
-        if (!e->finished && e->owner.Get() == owner) Stop(owner, std::string(e->name));
+    for (size_t i = 0; i < count_; ++i)
+        if (!entries_[i].finished && entries_[i].owner.Get() == owner)
+            Stop(owner, std::string(details_[i].name));
 }
 
 bool RoutineScheduler::IsRunning(const Component* owner, const std::string& name) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](auto& e) {
-        return !e->finished && e->owner.Get() == owner && e->name == name;
-    });
+    for (size_t i = 0; i < count_; ++i)
+        if (!entries_[i].finished && entries_[i].owner.Get() == owner && details_[i].name == name)
+            return true;
+    return false;
 }
 
 size_t RoutineScheduler::Count() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->finished; });
+    return std::count_if(entries_.begin(), entries_.begin() + count_,
+                         [](const Entry& e) { return !e.finished; });
 }
 
 template <class Ready>
 void RoutineScheduler::Pass(Ready ready) {
     ++pass_;
     // New routines started during the pass are appended and were resumed already.
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (e.finished || e.suspendedInPass == pass_ || !ready(e)) continue;
-        if (!e.owner) {
-            Finish(e);
+    for (size_t i = 0; i < count_; ++i) {
+        const Entry& e = entries_[i];
+        if (e.finished || e.suspendedInPass == pass_ || !ready(e, i)) continue;
+        if (!entries_[i].owner) {
+            Finish(entries_[i]);
             continue;
         }
-        Resume(e);
+        Resume(i);
     }
 }
 
 void RoutineScheduler::ResumeFixedStep() {
     if (waiting_[static_cast<size_t>(WaitKind::FixedStep)] == 0) return;
-    Pass([](const Entry& e) { return e.wait == WaitKind::FixedStep; });
+    Pass([](const Entry& e, size_t) { return e.wait == WaitKind::FixedStep; });
 }
 
 void RoutineScheduler::ResumeFrame(double now) {
     currentTime = now;
-    now_ = now;
     // Frame waits run even while the time scale is 0; seconds waits stall with game time.
-    Pass([now, epoch = epoch_](const Entry& e) {
+    Pass([this, now, epoch = epoch_](const Entry& e, size_t i) {
         if (e.suspendedInEpoch >= epoch) return false;
         switch (e.wait) {
             case WaitKind::Frame: return true;
             case WaitKind::Seconds: return e.wakeTime <= now;
-            case WaitKind::Until: return e.predicate && e.predicate();
+            case WaitKind::Until: return details_[i].predicate && details_[i].predicate();
             default: return false;
         }
     });
@@ -139,26 +153,33 @@ void RoutineScheduler::ResumeFrame(double now) {
 
 void RoutineScheduler::ResumeEndOfFrame() {
     if (waiting_[static_cast<size_t>(WaitKind::EndOfFrame)] == 0) return;
-    Pass([](const Entry& e) { return e.wait == WaitKind::EndOfFrame; });
+    Pass([](const Entry& e, size_t) { return e.wait == WaitKind::EndOfFrame; });
 }
 
+// Keeps the start order; the ended records go past count_ with what they held let go.
 void RoutineScheduler::Sweep() {
     if (ownersMayBeGone_) {
         ownersMayBeGone_ = false;
-        for (auto& e : entries_)
-            if (!e->finished && !e->owner) Finish(*e);
+        for (size_t i = 0; i < count_; ++i)
+            if (!entries_[i].finished && !entries_[i].owner) Finish(entries_[i]);
     }
     if (!sweepNeeded_) return;
     sweepNeeded_ = false;
-    auto keep = std::stable_partition(entries_.begin(), entries_.end(),
-                                      [](auto& e) { return !e->finished; });
-    for (auto it = keep; it != entries_.end(); ++it) {
-        Entry& e = **it;
-        if (e.root) e.root.destroy();
-        e.predicate = nullptr;
-        spare_.push_back(std::move(*it));
+    size_t kept = 0;
+    for (size_t i = 0; i < count_; ++i) {
+        if (entries_[i].finished) continue;
+        if (i != kept) {
+            std::swap(entries_[i], entries_[kept]);
+            std::swap(details_[i], details_[kept]);
+        }
+        ++kept;
     }
-    entries_.erase(keep, entries_.end());
+    for (size_t i = kept; i < count_; ++i) {
+        if (entries_[i].root) entries_[i].root.destroy();
+        entries_[i] = Entry{};
+        details_[i].predicate = nullptr;
+    }
+    count_ = kept;
 }
 
 }  // namespace platform

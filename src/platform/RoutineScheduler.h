@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
+#include <deque>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,18 +18,22 @@ class Component;
 // A routine that suspends during a pass is not resumed again in that same pass.
 class RoutineScheduler {
 public:
+    // What a pass reads of a routine, one compact record each in one array, in start order.
     struct Entry {
         Ref<Component> owner;
-        std::string name;
         std::coroutine_handle<> root;
         std::coroutine_handle<> leaf;  // the innermost routine currently suspended
-        WaitKind wait = WaitKind::None;
         double wakeTime = 0;
-        std::function<bool()> predicate;
         uint64_t suspendedInPass = 0;
         uint64_t suspendedInEpoch = 0;
+        WaitKind wait = WaitKind::None;
         bool finished = false;
         bool counted = false;  // in waiting_ under its wait
+    };
+    // What only starting, stopping by name and predicate waits read, beside it.
+    struct Details {
+        std::string name;
+        std::function<bool()> predicate;
     };
 
     ~RoutineScheduler();
@@ -52,24 +56,27 @@ public:
     void Sweep();
     void NoteDestruction() { ownersMayBeGone_ = true; }
 
-    // The entry being resumed right now; the waits record themselves in it.
+    // The routine being resumed right now; the waits record themselves in it. Either may move
+    // when a routine starts another, so neither is kept past the wait that asked.
     static Entry* Current();
+    static Details* CurrentDetails();
     static double Now();
 
 private:
-    void Resume(Entry& entry);
+    void Resume(size_t index);
     void Count(Entry& entry);
     void Uncount(Entry& entry);
     void Finish(Entry& entry);
     template <class Ready>
     void Pass(Ready ready);
-    std::vector<std::unique_ptr<Entry>> entries_;
-    std::vector<std::unique_ptr<Entry>> spare_;
+    // Past count_ lie the records of ended routines, kept for the next ones to start.
+    std::vector<Entry> entries_;
+    std::deque<Details> details_;  // a predicate runs in place while it may start routines
+    size_t count_ = 0;
     // Live routines by what they wait for, so that a pass nobody waits for is skipped.
     std::array<size_t, 6> waiting_{};
     uint64_t pass_ = 1;
     uint64_t epoch_ = 1;
-    double now_ = 0;
     bool sweepNeeded_ = false;
     bool ownersMayBeGone_ = false;
 };

@@ -20,15 +20,25 @@ TweenSystem& Current() {
     return *Engine::Current().tweens;
 }
 
-template <class T>
-TweenHandle OnTransform(GameObject* object, T (*get)(const Transform&), void (*set)(Transform&, T),
-                        T to, float duration) {
-    if (!object) return {};
-    // The animation never calls these once the object is gone, so the raw pointer is safe.
-    Transform* transform = &object->transform;
-    return Current().Add<T>(
-        object, [=] { return get(*transform); }, [=](T value) { set(*transform, value); }, to,
-        duration);
+Vec3 Read(const Transform& t, TransformField field) {
+    switch (field) {
+        case TransformField::Position: return t.Position();
+        case TransformField::LocalPosition: return t.localPosition;
+        case TransformField::Rotation: return {t.Rotation(), 0, 0};
+        case TransformField::LocalScale: return t.localScale;
+        case TransformField::None: break;
+    }
+    return {};
+}
+
+void Write(Transform& t, TransformField field, Vec3 value) {
+    switch (field) {
+        case TransformField::Position: t.SetPosition(value); break;
+        case TransformField::LocalPosition: t.localPosition = value; break;
+        case TransformField::Rotation: t.SetRotation(value.x); break;
+        case TransformField::LocalScale: t.localScale = value; break;
+        case TransformField::None: break;
+    }
 }
 }  // namespace
 
@@ -46,14 +56,13 @@ TweenHandle TweenHandle::SetDelay(float seconds) {
 }
 
 TweenHandle TweenHandle::OnComplete(std::function<void()> callback) {
-    if (auto* t = system_ ? system_->Find(index_, generation_) : nullptr)
-        t->onComplete = std::move(callback);
+    if (system_ && system_->Find(index_, generation_))
+        system_->cold_[index_].onComplete = std::move(callback);
     return *this;
 }
 
 void TweenHandle::Kill(bool complete) {
-    if (auto* t = system_ ? system_->Find(index_, generation_) : nullptr)
-        system_->Stop(*t, complete);
+    if (system_ && system_->Find(index_, generation_)) system_->Stop(index_, complete);
 }
 
 bool TweenHandle::IsActive() const {
@@ -66,18 +75,9 @@ template <class T>
 TweenHandle TweenSystem::Add(Object* target, std::type_identity_t<std::function<T()>> get,
                              std::type_identity_t<std::function<void(T)>> set, T to,
                              float duration) {
-    uint32_t index = TakeSlot();
-    Tween& t = tweens_[index];
-    t.track = TweenTrack<T>{std::move(get), std::move(set), T{}, to};
-    t.target = target;
-    t.object = ObjectOf(target);
-    t.clock = carry_;
-    t.delay = 0;
-    t.duration = std::max(duration, 0.0f);
-    t.serial = nextSerial_++;
-    t.ease = Ease::OutQuad;
-    t.state = State::Waiting;
-    return {this, index, t.generation};
+    TweenHandle handle = Begin(target, ObjectOf(target), duration);
+    cold_[handle.index_].track = TweenTrack<T>{std::move(get), std::move(set), T{}, to};
+    return handle;
 }
 
 template TweenHandle TweenSystem::Add<float>(Object*, std::function<float()>,
@@ -87,19 +87,45 @@ template TweenHandle TweenSystem::Add<Vec3>(Object*, std::function<Vec3()>,
 template TweenHandle TweenSystem::Add<Color>(Object*, std::function<Color()>,
                                              std::function<void(Color)>, Color, float);
 
+TweenHandle TweenSystem::AddTransform(GameObject* object, TransformField field, Vec3 to,
+                                      float duration) {
+    if (!object) return {};
+    TweenHandle handle = Begin(object, object, duration);
+    Hot& t = hot_[handle.index_];
+    t.field = field;
+    t.to = to;
+    return handle;
+}
+
+TweenHandle TweenSystem::Begin(Object* target, GameObject* object, float duration) {
+    uint32_t index = TakeSlot();
+    Hot& t = hot_[index];
+    t.target = target;
+    t.object = object;
+    t.clock = carry_;
+    t.delay = 0;
+    t.duration = std::max(duration, 0.0f);
+    t.serial = nextSerial_++;
+    t.ease = Ease::OutQuad;
+    t.state = State::Waiting;
+    t.field = TransformField::None;
+    return {this, index, t.generation};
+}
+
 uint32_t TweenSystem::TakeSlot() {
     if (free_.empty()) {
-        tweens_.emplace_back();
-        return static_cast<uint32_t>(tweens_.size() - 1);
+        hot_.emplace_back();
+        cold_.emplace_back();
+        return static_cast<uint32_t>(hot_.size() - 1);
     }
     uint32_t index = free_.back();
     free_.pop_back();
     return index;
 }
 
-TweenSystem::Tween* TweenSystem::Find(uint32_t index, uint32_t generation) {
-    if (index >= tweens_.size()) return nullptr;
-    Tween& t = tweens_[index];
+TweenSystem::Hot* TweenSystem::Find(uint32_t index, uint32_t generation) {
+    if (index >= hot_.size()) return nullptr;
+    Hot& t = hot_[index];
     return t.generation == generation && Live(t) ? &t : nullptr;
 }
 
@@ -107,31 +133,30 @@ void TweenSystem::Kill(Object* target, bool complete) {
     if (!target) return;
     // Animations that completion callbacks start on the same target are left running.
     uint64_t before = nextSerial_;
-    for (size_t i = 0; i < tweens_.size(); ++i) {
-        Tween& t = tweens_[i];
-        if (Live(t) && t.serial < before && t.target.Get() == target) Stop(t, complete);
+    for (uint32_t i = 0; i < hot_.size(); ++i) {
+        const Hot& t = hot_[i];
+        if (Live(t) && t.serial < before && t.target.Get() == target) Stop(i, complete);
     }
 }
 
 void TweenSystem::Advance(float deltaTime) {
-    // Animations made during this pass first move in the next one. Indexing, not iterators, as
-    // callbacks may add slots (Kill does the same).
+    // Animations made during this pass first move in the next one. Indexing, as callbacks may
+    // add slots (Kill does the same).
     uint64_t before = nextSerial_;
-    for (size_t i = 0; i < tweens_.size(); ++i)
-        if (Live(tweens_[i]) && tweens_[i].serial < before) Step(tweens_[i], deltaTime);
+    for (uint32_t i = 0; i < hot_.size(); ++i)
+        if (Live(hot_[i]) && hot_[i].serial < before) Step(i, deltaTime);
 }
 
 void TweenSystem::Sweep() {
     // Nothing ended and nothing was destroyed: every slot is as it was.
     if (!sweepNeeded_) return;
     sweepNeeded_ = false;
-    for (uint32_t i = 0; i < tweens_.size(); ++i) {
-        Tween& t = tweens_[i];
-        if (Live(t) && !TargetAlive(t)) End(t);
+    for (uint32_t i = 0; i < hot_.size(); ++i) {
+        Hot& t = hot_[i];
+        if (Live(t) && !TargetAlive(t)) End(i);
         if (t.state != State::Ended) continue;
         // Dropping the callables now releases whatever they captured.
-        t.track = {};
-        t.onComplete = nullptr;
+        cold_[i] = {};
         t.target.Reset();
         t.object.Reset();
         t.state = State::Free;
@@ -139,47 +164,79 @@ void TweenSystem::Sweep() {
     }
 }
 
-bool TweenSystem::TargetAlive(const Tween& t) const {
-    if (!t.target) return false;
+bool TweenSystem::TargetAlive(const Hot& t) const {
     GameObject* object = t.object.Get();
+    if (t.field != TransformField::None) return object && !object->IsDestroyed();
+    if (!t.target) return false;
     return !object || !object->IsDestroyed();
 }
 
-void TweenSystem::Step(Tween& t, float deltaTime) {
-    if (!TargetAlive(t)) return End(t);
+void TweenSystem::Step(uint32_t index, float deltaTime) {
+    Hot& t = hot_[index];
+    if (!TargetAlive(t)) return End(index);
     t.clock += deltaTime;
     if (t.clock + kSlack < t.delay) return;
     if (t.state == State::Waiting) {
-        t.state = State::Running;
-        std::visit([](auto& track) { track.from = track.get(); }, t.track);
-        if (t.state != State::Running) return;  // the getter ended it
+        Start(index);
+        if (hot_[index].state != State::Running) return;  // the getter ended it
     }
-    double run = t.clock - t.delay;
-    if (run + kSlack >= t.duration)
-        return Complete(t, static_cast<float>(std::max(0.0, run - t.duration)));
-    float k = Evaluate(t.ease, static_cast<float>(run / t.duration));
-    std::visit([k](auto& track) { track.set(Lerp(track.from, track.to, k)); }, t.track);
+    Hot& running = hot_[index];
+    double run = running.clock - running.delay;
+    if (run + kSlack >= running.duration)
+        return Complete(index, static_cast<float>(std::max(0.0, run - running.duration)));
+    Set(index, Evaluate(running.ease, static_cast<float>(run / running.duration)), false);
+}
+
+void TweenSystem::Start(uint32_t index) {
+    Hot& t = hot_[index];
+    t.state = State::Running;
+    if (t.field != TransformField::None) {
+        t.from = Read(t.object->transform, t.field);
+        return;
+    }
+    std::visit(
+        [](auto& track) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(track)>, std::monostate>)
+                track.from = track.get();
+        },
+        cold_[index].track);
+}
+
+// k is the progress along the curve; at the end the end value is set exactly.
+void TweenSystem::Set(uint32_t index, float k, bool end) {
+    const Hot& t = hot_[index];
+    if (t.field != TransformField::None) {
+        Write(t.object->transform, t.field, end ? t.to : Lerp(t.from, t.to, k));
+        return;
+    }
+    std::visit(
+        [k, end](auto& track) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(track)>, std::monostate>)
+                track.set(end ? track.to : Lerp(track.from, track.to, k));
+        },
+        cold_[index].track);
 }
 
 // The slot keeps its contents until Sweep, so a callable that ends its own animation is safe.
-void TweenSystem::End(Tween& t) {
+void TweenSystem::End(uint32_t index) {
     sweepNeeded_ = true;
+    Hot& t = hot_[index];
     t.state = State::Ended;
     ++t.generation;
 }
 
-void TweenSystem::Stop(Tween& t, bool complete) {
-    if (complete && TargetAlive(t))
-        Complete(t, 0);
+void TweenSystem::Stop(uint32_t index, bool complete) {
+    if (complete && TargetAlive(hot_[index]))
+        Complete(index, 0);
     else
-        End(t);
+        End(index);
 }
 
-void TweenSystem::Complete(Tween& t, float unusedTime) {
+void TweenSystem::Complete(uint32_t index, float unusedTime) {
     // Ended first, so that the setter or callback cannot finish it a second time.
-    End(t);
-    std::visit([](auto& track) { track.set(track.to); }, t.track);
-    std::function<void()> callback = std::exchange(t.onComplete, nullptr);
+    End(index);
+    Set(index, 1, true);
+    std::function<void()> callback = std::exchange(cold_[index].onComplete, nullptr);
     if (!callback) return;
     float outer = std::exchange(carry_, unusedTime);
     callback();
@@ -189,27 +246,19 @@ void TweenSystem::Complete(Tween& t, float unusedTime) {
 // ---- the facade ------------------------------------------------------------------------------
 
 TweenHandle Tweens::Move(GameObject* object, Vec3 to, float duration) {
-    return OnTransform<Vec3>(
-        object, [](const Transform& t) { return t.Position(); },
-        [](Transform& t, Vec3 v) { t.SetPosition(v); }, to, duration);
+    return Current().AddTransform(object, TransformField::Position, to, duration);
 }
 
 TweenHandle Tweens::LocalMove(GameObject* object, Vec3 to, float duration) {
-    return OnTransform<Vec3>(
-        object, [](const Transform& t) { return t.localPosition; },
-        [](Transform& t, Vec3 v) { t.localPosition = v; }, to, duration);
+    return Current().AddTransform(object, TransformField::LocalPosition, to, duration);
 }
 
 TweenHandle Tweens::Rotate(GameObject* object, float toDegrees, float duration) {
-    return OnTransform<float>(
-        object, [](const Transform& t) { return t.Rotation(); },
-        [](Transform& t, float degrees) { t.SetRotation(degrees); }, toDegrees, duration);
+    return Current().AddTransform(object, TransformField::Rotation, {toDegrees, 0, 0}, duration);
 }
 
 TweenHandle Tweens::Scale(GameObject* object, Vec3 to, float duration) {
-    return OnTransform<Vec3>(
-        object, [](const Transform& t) { return t.localScale; },
-        [](Transform& t, Vec3 v) { t.localScale = v; }, to, duration);
+    return Current().AddTransform(object, TransformField::LocalScale, to, duration);
 }
 
 TweenHandle Tweens::Float(Object* target, std::function<float()> get,

@@ -48,6 +48,9 @@ private:
     uint32_t generation_ = 0;
 };
 
+// What a transform animation moves.
+enum class TransformField : uint8_t { None, Position, LocalPosition, Rotation, LocalScale };
+
 // The engine's value animations. Each moves a float, Vec3 or Color from the value it reads when it
 // starts (after its delay) to an end value, on game time. The target is held weakly: once it is
 // destroyed, or its game object is marked for destruction, its animations end without a callback
@@ -58,6 +61,9 @@ public:
     template <class T>
     TweenHandle Add(Object* target, std::type_identity_t<std::function<T()>> get,
                     std::type_identity_t<std::function<void(T)>> set, T to, float duration);
+    // A transform value, read and written straight, with no callable per frame; rotation
+    // (world degrees) uses x.
+    TweenHandle AddTransform(GameObject* object, TransformField field, Vec3 to, float duration);
     // Ends every animation on exactly this target (not those on its components or children).
     void Kill(Object* target, bool complete = false);
 
@@ -71,31 +77,43 @@ public:
 private:
     friend class TweenHandle;
     enum class State : uint8_t { Free, Waiting, Running, Ended };
-    struct Tween {
-        std::variant<TweenTrack<float>, TweenTrack<Vec3>, TweenTrack<Color>> track;
+    // What the frame pass reads, one compact record per slot in one array.
+    struct Hot {
+        double clock = 0;  // game seconds since creation, delay included
+        uint64_t serial = 0;  // creation order, to leave alone animations made mid-pass
         Ref<Object> target;
         Ref<GameObject> object;  // the target's game object; pending destruction ends it too
-        std::function<void()> onComplete;
-        double clock = 0;  // game seconds since creation, delay included
+        Vec3 from;               // a transform animation's ends; rotation uses x
+        Vec3 to;
         float delay = 0;
         float duration = 0;
-        uint64_t serial = 0;  // creation order, to leave alone animations made mid-pass
         uint32_t generation = 1;
         Ease ease = Ease::OutQuad;
         State state = State::Free;
+        TransformField field = TransformField::None;
     };
-    static bool Live(const Tween& t) {
+    // The callables, apart: a deque keeps them in place while the ones running add more.
+    struct Cold {
+        std::variant<std::monostate, TweenTrack<float>, TweenTrack<Vec3>, TweenTrack<Color>> track;
+        std::function<void()> onComplete;
+    };
+    static bool Live(const Hot& t) {
         return t.state == State::Waiting || t.state == State::Running;
     }
-    Tween* Find(uint32_t index, uint32_t generation);
+    TweenHandle Begin(Object* target, GameObject* object, float duration);
+    Hot* Find(uint32_t index, uint32_t generation);
     uint32_t TakeSlot();
-    bool TargetAlive(const Tween& t) const;
-    void Step(Tween& t, float deltaTime);
-    void End(Tween& t);
-    void Stop(Tween& t, bool complete);
-    void Complete(Tween& t, float unusedTime);
+    bool TargetAlive(const Hot& t) const;
+    void Step(uint32_t index, float deltaTime);
+    void Start(uint32_t index);
+    void Set(uint32_t index, float k, bool end);
+    void End(uint32_t index);
+    void Stop(uint32_t index, bool complete);
+    void Complete(uint32_t index, float unusedTime);
 
-    std::deque<Tween> tweens_;  // a deque keeps references valid while callbacks add more
+    // Indexed, never held across a callable, so it may grow while one runs.
+    std::vector<Hot> hot_;
+    std::deque<Cold> cold_;
     std::vector<uint32_t> free_;
     uint64_t nextSerial_ = 0;
     bool sweepNeeded_ = false;
