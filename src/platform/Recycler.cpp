@@ -12,16 +12,20 @@ constexpr bool kRecycle = true;
 #endif
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kClasses = 64;    // blocks up to 1 KB
-constexpr int kMaxKeptPerClass = 2048;  // past that, storage goes back to the heap
+constexpr std::size_t kClasses = 64;      // blocks up to 1 KB
+constexpr std::size_t kRun = 64 * 1024;  // taken from the heap at a time, for one size
 
 struct FreeBlock {
     FreeBlock* next;
 };
 
+// Blocks of one size are cut from runs of their own, side by side in the order they were asked
+// for, so the frame's passes over the objects of a kind read memory in order. A run is never
+// handed back: what a class holds is the most of that size ever alive at once.
 struct SizeClass {
     FreeBlock* head = nullptr;
-    int count = 0;
+    char* next = nullptr;  // the uncut rest of the current run
+    char* end = nullptr;
 };
 
 // Kept to the end of the thread without a destructor, so that objects freed during the
@@ -36,6 +40,16 @@ std::size_t ClassOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain - 1;
 }
 
+void* Cut(SizeClass& shelf, std::size_t block) {
+    if (static_cast<std::size_t>(shelf.end - shelf.next) < block) {
+        shelf.next = static_cast<char*>(::operator new(kRun));
+        shelf.end = shelf.next + kRun;
+    }
+    void* b = shelf.next;
+    shelf.next += block;
+    return b;
+}
+
 }  // namespace
 
 void* Recycler::Take(std::size_t size) {
@@ -44,21 +58,19 @@ void* Recycler::Take(std::size_t size) {
     SizeClass& shelf = shelves.classes[c];
     if (FreeBlock* b = shelf.head) {
         shelf.head = b->next;
-        --shelf.count;
         return b;
     }
-    return ::operator new((c + 1) * kGrain);
+    return Cut(shelf, (c + 1) * kGrain);
 }
 
 void Recycler::Give(void* block, std::size_t size) noexcept {
     std::size_t c = ClassOf(size);
-    if (!kRecycle || c >= kClasses || shelves.classes[c].count >= kMaxKeptPerClass) {
+    if (!kRecycle || c >= kClasses) {
         ::operator delete(block);
         return;
     }
     SizeClass& shelf = shelves.classes[c];
     shelf.head = new (block) FreeBlock{shelf.head};
-    ++shelf.count;
 }
 
 }  // namespace platform

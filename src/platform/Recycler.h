@@ -4,10 +4,11 @@
 
 namespace platform {
 
-// Storage of destroyed objects and components, kept by size for the next one of that size, so a
-// fight that keeps throwing and breaking things stops asking the heap once it is warm. Each thread
-// keeps its own; sanitizer builds hand everything straight back to the heap, so that a use after
-// destruction is still caught there.
+// Storage of objects, components and routine frames: blocks of one size cut side by side, so the
+// things of a kind made together lie together, and those freed kept for the next one of their
+// size, so a fight that keeps throwing and breaking things stops asking the heap once it is warm.
+// Each thread keeps its own; sanitizer builds hand everything straight back to the heap, so that
+// a use after destruction is still caught there.
 class Recycler {
 public:
     static void* Take(std::size_t size);

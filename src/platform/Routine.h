@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Coroutine.h"
+#include "platform/Recycler.h"
 
 namespace platform {
 
@@ -13,6 +14,9 @@ namespace platform {
 class Routine {
 public:
     struct promise_type {
+        // Frames sit beside one another, as the objects that start them do.
+        static void* operator new(std::size_t size) { return Recycler::Take(size); }
+        static void operator delete(void* frame, std::size_t size) { Recycler::Give(frame, size); }
         std::coroutine_handle<> parent;  // the routine awaiting this one, if any
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

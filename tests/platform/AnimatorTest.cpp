@@ -105,3 +105,47 @@ TEST(Animator, RebindReturnsToTheDefaultAndDisabledPlayersStandStill) {
     f.Frames(1);
     EXPECT_GT(f.animator->StateTime(), 0);
 }
+
+TEST(Animator, PlayersSwitchedDuringThePassAreSkippedOrWaitForTheNextFrame) {
+    Engine engine;
+    auto player = [&engine](const char* name) {
+        auto* a = engine.CreateObject(name)->AddComponent<Animator>();
+        a->controller = Controller();
+        return a;
+    };
+    Animator* first = player("first");
+    Animator* later = player("later");
+    Animator* joining = player("joining");
+    joining->SetEnabled(false);
+    struct Switcher : Component {
+        Animator* off = nullptr;
+        Animator* on = nullptr;
+        bool switched = false;
+        void Awake() override {
+            BindEvent("Tick", [this] {
+                switched = true;
+                off->SetEnabled(false);
+                on->SetEnabled(true);
+            });
+        }
+    };
+    auto* switcher = first->gameObject->AddComponent<Switcher>();
+    switcher->off = later;
+    switcher->on = joining;
+    float laterAt = 0;
+    for (int i = 0; i < 30 && !switcher->switched; ++i) {
+        laterAt = later->StateTime();
+        engine.Step(kFrame);
+    }
+    ASSERT_TRUE(switcher->switched);
+    EXPECT_FLOAT_EQ(later->StateTime(), laterAt) << "switched off before its turn in the pass";
+    EXPECT_FLOAT_EQ(joining->StateTime(), 0) << "switched on during the pass";
+    // Switched back and forth between frames, each still moves once a frame.
+    later->SetEnabled(true);
+    joining->SetEnabled(false);
+    joining->SetEnabled(true);
+    float joiningAt = joining->StateTime();
+    engine.Step(kFrame);
+    EXPECT_NEAR(later->StateTime(), laterAt + kFrame, 1e-6);
+    EXPECT_NEAR(joining->StateTime(), joiningAt + kFrame, 1e-6);
+}

@@ -35,6 +35,18 @@ TEST(Recycler, HandsBackTheStorageOfTheSameSizeOnly) {
     }
 }
 
+TEST(Recycler, FreshStorageOfOneSizeLiesSideBySide) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds give storage straight back to the heap";
+#endif
+    // A size nothing else in the test takes, so that none comes back off the shelf.
+    constexpr std::size_t kSize = 1024;
+    char* blocks[4];
+    for (char*& b : blocks) b = static_cast<char*>(Recycler::Take(kSize));
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(blocks[i] - blocks[i - 1], std::ptrdiff_t{kSize}) << i;
+    for (char* b : blocks) Recycler::Give(b, kSize);
+}
+
 TEST(Recycler, ObjectsAndTheirListsLiveAndDieThroughIt) {
     Engine e;
     for (int round = 0; round < 3; ++round) {

@@ -39,6 +39,17 @@ public:
         co_await WaitSeconds{0.1f};
         journal.push_back("inner done");
     }
+    Routine Child(int i) {
+        journal.push_back("child " + std::to_string(i));
+        co_await NextFrame{};
+        journal.push_back("child " + std::to_string(i) + " again");
+    }
+    Routine Spawner(int children) {
+        for (int i = 0; i < children; ++i) StartRoutine("child", Child(i));
+        journal.push_back("spawned");
+        co_await NextFrame{};
+        journal.push_back("spawner again");
+    }
     Routine StopsItself() {
         journal.push_back("before");
         StopRoutine("self");
@@ -106,6 +117,24 @@ TEST(Routine, ARoutineCanStopItselfAndAwaitAnother) {
     EXPECT_EQ(f.host->journal,
               (std::vector<std::string>{"before", "outer begins", "inner done", "outer ends"}));
     EXPECT_FALSE(f.host->IsRoutineRunning("outer"));
+}
+
+TEST(Routine, RoutinesStartedInsideAStepRunAtOnceAndThenKeepTheirStartOrder) {
+    // Enough of them that the scheduler's records move while the starting step is still running.
+    for (int children : {1, 200}) {
+        Fixture f;
+        f.host->StartRoutine("spawner", f.host->Spawner(children));
+        std::vector<std::string> expected;
+        for (int i = 0; i < children; ++i) expected.push_back("child " + std::to_string(i));
+        expected.push_back("spawned");
+        EXPECT_EQ(f.host->journal, expected) << children;
+        f.Frames(1);
+        expected.push_back("spawner again");
+        for (int i = 0; i < children; ++i) expected.push_back("child " + std::to_string(i) + " again");
+        EXPECT_EQ(f.host->journal, expected) << children;
+        f.Frames(1);
+        EXPECT_EQ(f.engine.routines.Count(), 0u) << children;
+    }
 }
 
 TEST(Routine, EndsWhenItsOwnerIsDeactivatedOrDestroyed) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -345,6 +346,38 @@ TEST(Tween, CompletionCallbacksMayStartAndKillAnimationsMidPass) {
     EXPECT_EQ(secondDone, 1);
     EXPECT_EQ(other->transform.localScale, otherScaleAt);
     EXPECT_EQ(third->transform.Position(), thirdAt);
+}
+
+TEST(Tween, ASetterOrCallbackMayStartManyAnimationsAndEachRunsFromTheNextPass) {
+    // Enough of them that the animations' records move while the one that starts them runs.
+    constexpr int kMany = 200;
+    for (bool fromSetter : {true, false}) {
+        Engine engine;
+        Gauge* gauge = engine.CreateObject("gauge")->AddComponent<Gauge>();
+        std::vector<GameObject*> movers;
+        for (int i = 0; i < kMany; ++i) movers.push_back(engine.CreateObject("mover"));
+        bool started = false;
+        auto startAll = [&] {
+            if (std::exchange(started, true)) return;
+            for (int i = 0; i < kMany; ++i)
+                Tweens::LocalMove(movers[i], {float(i), 0, 0}, 0.25f).SetEase(Ease::Linear);
+        };
+        TweenHandle level = Tweens::Float(
+            gauge, [gauge] { return gauge->level; },
+            [&, gauge](float v) {
+                gauge->level = v;
+                if (fromSetter) startAll();
+            },
+            1, 2 * kEighth);
+        level.SetEase(Ease::Linear).OnComplete([&] { startAll(); });
+        engine.Step(kEighth);  // the setter's first step
+        if (!fromSetter) engine.Step(kEighth);  // the end, and its callback
+        ASSERT_TRUE(started) << fromSetter;
+        EXPECT_EQ(movers.back()->transform.localPosition.x, 0) << fromSetter;
+        Frames(engine, 2, kEighth);
+        for (int i = 0; i < kMany; ++i)
+            ASSERT_FLOAT_EQ(movers[i]->transform.localPosition.x, float(i)) << fromSetter << " " << i;
+    }
 }
 
 TEST(Tween, ColourAnimationsAndFadesOnlyTheAlpha) {
