@@ -39,6 +39,17 @@ const char* KeyName(int key) {
     return nullptr;
 }
 
+// The arrow keys walk the same ring across a screen's buttons as a pad's d-pad does.
+platform::Vec2 ArrowOf(int key) {
+    switch (key) {
+        case SDLK_UP: return {0, 1};
+        case SDLK_DOWN: return {0, -1};
+        case SDLK_LEFT: return {-1, 0};
+        case SDLK_RIGHT: return {1, 0};
+        default: return {0, 0};
+    }
+}
+
 // The window's icon, from the built art; a window without one is no fault.
 void SetIcon(SDL_Window* window) {
     auto file = platform::sdl::SdlSpriteLoader::DefaultAssetDir() / "UI/Icon.png";
@@ -240,6 +251,10 @@ void WindowFrontEnd::OnKey(int key) {
         placement_.fullscreen = !full;
     } else if (const char* name = KeyName(key)) {
         session_.GetEngine().input->PressKey(name);
+    } else if (platform::Vec2 way = ArrowOf(key); way.x != 0 || way.y != 0) {
+        pads_.Navigator().Move(way);
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        pads_.Navigator().Confirm();
     }
 }
 

@@ -143,3 +143,19 @@ TEST(WindowLoop, TheMouseAlonePlaysFromTheIntroThroughAStageHomeAndBackToTheMap)
     ASSERT_TRUE(game.Click("HomeCanvas/HomeButtons/BtnBattle"));
     EXPECT_TRUE(game.RunUntilScene("Map", 3));
 }
+
+// The arrow keys move the ring across the intro's buttons as a pad's d-pad does, Enter presses.
+TEST(WindowLoop, ArrowKeysAndEnterPressTheButtonTheRingIsOn) {
+    WindowGame game;
+    if (!game.window) GTEST_SKIP() << "SDL has no offscreen display here";
+    ASSERT_TRUE(game.RunUntilScene("Intro", 10));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Reachable("CutsceneCanvas/Continue"); }, 5));
+    for (SDL_Keycode key : {SDLK_RIGHT, SDLK_RETURN}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+        game.Frames(1);
+    }
+    EXPECT_TRUE(game.RunUntilScene("Home", 60));
+}
