@@ -5,7 +5,7 @@
 namespace platform {
 
 GameObject::GameObject(Engine& engine, std::string objectName)
-    : engine_(&engine), name(std::move(objectName)) {}
+    : name(std::move(objectName)), engine_(&engine) {}
 
 GameObject::~GameObject() = default;
 

@@ -15,8 +15,8 @@ class Engine;
 // A named, tagged node of the scene with a transform and the components it owns. Objects are made
 // by the engine (Engine::CreateObject or Instantiate) and destroyed through Engine::Destroy.
 class GameObject : public Object {
-    // What the frame passes read comes first, beside the transform; the names come last.
-    Engine* engine_;
+    // What the frame passes read comes first: the flags and the transform's values share the
+    // object's first cache line; the names come last.
     bool activeSelf_ = true;
     bool inWorld_ = false;
     bool destroyPending_ = false;
@@ -101,6 +101,7 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
 
+    Engine* engine_;
     RecycledVector<std::unique_ptr<Component>> components_;
 };
 

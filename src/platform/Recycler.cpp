@@ -12,8 +12,10 @@ constexpr bool kRecycle = true;
 #endif
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kClasses = 64;      // blocks up to 1 KB
+constexpr std::size_t kClasses = 64;     // blocks up to 1 KB
 constexpr std::size_t kRun = 64 * 1024;  // taken from the heap at a time, for one size
+// A run starts on a cache line, so a block whose size is a multiple of it takes whole lines.
+constexpr std::size_t kLine = 64;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -42,7 +44,7 @@ std::size_t ClassOf(std::size_t size) {
 
 void* Cut(SizeClass& shelf, std::size_t block) {
     if (static_cast<std::size_t>(shelf.end - shelf.next) < block) {
-        shelf.next = static_cast<char*>(::operator new(kRun));
+        shelf.next = static_cast<char*>(::operator new(kRun, std::align_val_t{kLine}));
         shelf.end = shelf.next + kRun;
     }
     void* b = shelf.next;
