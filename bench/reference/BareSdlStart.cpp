@@ -1,6 +1,6 @@
-// The reference for the game's start-up: a program that links SDL and its text library as the
-// game does, starts SDL and stops. Compare `brawler --headless --frames 1` with this, side by
-// side, as whole processes.
+// The reference for the game's start-up: a minimal SDL program, linked against SDL alone as such
+// a program is, that starts SDL and stops. Compare `brawler --headless --frames 1` with this,
+// side by side, as whole processes.
 #include <SDL.h>
 
 int main() {

@@ -1,6 +1,7 @@
 #include "platform/CurlHttpClient.h"
 
 #include "platform/CurlLibrary.h"
+#include "platform/LazyLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,7 +213,7 @@ CurlHttpClient::~CurlHttpClient() = default;
 void CurlHttpClient::PostForm(std::string url, FormFields fields, float timeoutSeconds,
                               HttpCallback done) {
     std::string error;
-    const CurlLibrary* curl = CurlLibrary::Open(error);
+    const CurlLibrary* curl = OpenOnce<CurlLibrary>(error);
     if (!curl) return Finish(std::move(done), HttpResult::ConnectionError(error));
     if (!worker_) worker_ = std::make_unique<Worker>(*this, *curl);
     auto transfer = std::make_unique<Transfer>(*curl);

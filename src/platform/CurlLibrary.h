@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// libcurl, opened the first time the game sends something rather than by the loader at start:
-// it brings some thirty libraries of its own, which a run that sends nothing never needs.
+// libcurl, opened the first time the game sends something (LazyLibrary.h): it brings some thirty
+// libraries of its own, which a run that sends nothing never needs.
 struct CurlLibrary {
     decltype(&curl_global_init) global_init;
     decltype(&curl_easy_init) easy_init;
@@ -23,8 +23,8 @@ struct CurlLibrary {
     decltype(&curl_multi_poll) multi_poll;
     decltype(&curl_multi_wakeup) multi_wakeup;
 
-    // Opens and initialises the library once; null, with the reason in `error`, when it cannot.
-    static const CurlLibrary* Open(std::string& error);
+    // Fills the table from the library and starts it, for OpenOnce (LazyLibrary.h).
+    static bool Load(CurlLibrary& c, std::string& error);
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlTextCache.h"
 
+#include "platform/LazyLibrary.h"
 #include "platform/Log.h"
 
 namespace platform::sdl {
@@ -8,8 +9,8 @@ namespace {
 constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-TTF_Font* Open(const char* path) {
-    TTF_Font* font = TTF_OpenFont(path, 32);
+TTF_Font* Open(const TtfLibrary& ttf, const char* path) {
+    TTF_Font* font = ttf.OpenFont(path, 32);
     if (!font) Log::Line(std::string("Font not found: ") + path);
     return font;
 }
@@ -38,20 +39,29 @@ int WrapAlign(TextAlignment a) {
 }  // namespace
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t maxLabels, size_t maxBytes)
-    : renderer_(renderer), maxLabels_(maxLabels), maxBytes_(maxBytes) {
-    if (TTF_Init() != 0) {
-        Log::Line(std::string("Text is off: ") + TTF_GetError());
-        return;
-    }
-    regular_ = Open(kRegularFont);
-    bold_ = Open(kBoldFont);
-}
+    : renderer_(renderer), maxLabels_(maxLabels), maxBytes_(maxBytes) {}
 
 SdlTextCache::~SdlTextCache() {
     for (auto& [key, label] : lru_) SDL_DestroyTexture(label.texture);
-    if (regular_) TTF_CloseFont(regular_);
-    if (bold_) TTF_CloseFont(bold_);
-    if (TTF_WasInit()) TTF_Quit();
+    if (!ttf_) return;
+    if (regular_) ttf_->CloseFont(regular_);
+    if (bold_) ttf_->CloseFont(bold_);
+    if (ttf_->WasInit()) ttf_->Quit();
+}
+
+// At the first label, not at start: a run that draws no text never loads the text library.
+void SdlTextCache::OpenFonts() {
+    fontsTried_ = true;
+    std::string error;
+    const TtfLibrary* ttf = OpenOnce<TtfLibrary>(error);
+    if (ttf && ttf->Init() != 0) error = std::string("SDL_ttf could not start: ") + TTF_GetError();
+    if (!error.empty()) {
+        Log::Line("Text is off: " + error);
+        return;
+    }
+    ttf_ = ttf;
+    regular_ = Open(*ttf_, kRegularFont);
+    bold_ = Open(*ttf_, kBoldFont);
 }
 
 const SdlTextCache::Label* SdlTextCache::Get(const std::string& text, const Style& style) {
@@ -71,21 +81,22 @@ const SdlTextCache::Label* SdlTextCache::Get(const std::string& text, const Styl
 }
 
 SdlTextCache::Label SdlTextCache::Render(const std::string& text, const Style& style) {
+    if (!fontsTried_) OpenFonts();
     TTF_Font* font = style.bold ? bold_ : regular_;
     if (!font) return {};
-    TTF_SetFontSize(font, style.pixelSize);
-    TTF_SetFontWrappedAlign(font, WrapAlign(style.alignment));
+    ttf_->SetFontSize(font, style.pixelSize);
+    ttf_->SetFontWrappedAlign(font, WrapAlign(style.alignment));
     SDL_Color color = style.color;
     color.a = 255;
     // Wrapped labels are as wide as the wrap; one that fits on a line is made to its own size.
     int width = 0;
     bool oneLine = text.find('\n') == std::string::npos &&
-                   TTF_SizeUTF8(font, text.c_str(), &width, nullptr) == 0 &&
+                   ttf_->SizeUTF8(font, text.c_str(), &width, nullptr) == 0 &&
                    width <= style.wrapWidth;
     SDL_Surface* surface =
-        oneLine ? TTF_RenderUTF8_Blended(font, text.c_str(), color)
-                : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color,
-                                                 static_cast<Uint32>(style.wrapWidth));
+        oneLine ? ttf_->RenderUTF8_Blended(font, text.c_str(), color)
+                : ttf_->RenderUTF8_Blended_Wrapped(font, text.c_str(), color,
+                                                   static_cast<Uint32>(style.wrapWidth));
     if (!surface) return {};
     Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);

@@ -1,6 +1,5 @@
 #pragma once
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstddef>
 #include <list>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/Text.h"
+#include "platform/sdl/TtfLibrary.h"
 
 namespace platform::sdl {
 
@@ -42,12 +42,15 @@ public:
 
 private:
     using Entry = std::pair<std::string, Label>;
+    void OpenFonts();
     Label Render(const std::string& text, const Style& style);
     void Trim();
     SDL_Renderer* renderer_;
     size_t maxLabels_;
     size_t maxBytes_;
     size_t bytes_ = 0;
+    const TtfLibrary* ttf_ = nullptr;  // null until the first label, and if text is off
+    bool fontsTried_ = false;
     TTF_Font* regular_ = nullptr;
     TTF_Font* bold_ = nullptr;
     std::list<Entry> lru_;  // most recent first
