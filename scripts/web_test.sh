@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web page and checks it in headless chromium (tests/web/page_test.mjs): the first
 # frame, a scripted run to the intro, a click and a tap on its continue button, a save over a
-# reload. The screenshots land in build/web-shots.
+# reload, slow or unreadable. The screenshots land in build/web-shots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/web.sh --build-only

@@ -1,7 +1,8 @@
 // The web build in headless chromium: the first frame is drawn, a script from the page's address
-// reaches "Intro", a tap on the continue button reaches "Home", a saved change survives a reload.
-// Usage: node page_test.mjs BUILD_DIR [SCREENSHOT_DIR]. Prints one line a check and a closing
-// "web: N passed, N failed" line; exits non-zero when a check failed.
+// reaches "Intro", a tap on the continue button reaches "Home", a saved change survives a reload,
+// and the save stays whole when the browser's storage is slow or cannot be read.
+// Usage: [WEB_CHECK=NAME] node page_test.mjs BUILD_DIR [SCREENSHOT_DIR]. Prints one line a check
+// and a closing "web: N passed, N failed" line; exits non-zero when a check failed.
 import { chromium } from "playwright-core";
 import { accessSync, constants, writeFileSync } from "node:fs";
 import { delimiter, join } from "node:path";
@@ -95,24 +96,91 @@ const checks = {
 
   async saveSurvivesReload(context, base) {
     const { page } = await open(context, base);
-    // After the loader, whose own load of the save would undo an earlier change.
-    const set = await qa(page, "until scene Intro 60; set green 4321; call SaveData");
-    if (set.status !== 0) throw new Error(set.answers);
-    await poll(page, async () => {
-      const saved = (await qa(page, "frames 1; prefs")).answers.includes("green = 4321");
-      return saved && await page.evaluate(() => {
-        const save = Module.brawlerSave;
-        return save.copies > 0 && !save.busy && !save.again;
-      });
-    }, "the save to reach the browser's storage");
-    await page.reload();
-    await page.waitForFunction(() => window.brawlerFirstFrameAt, null, { timeout: kLoadTimeout });
-    // The store as the page read it back; what the game then makes of it is the game's own.
-    const loaded = await qa(page, "prefs");
-    if (!loaded.answers.includes("green = 4321")) throw new Error("after the reload: " + loaded.answers);
+    await saveField(page, "green", 4321);
+    await reload(page, base);
+    await expectFields(page, { green: 4321 }, "after the reload");
+    // A save after the reload keeps the earlier progress beside the new change; and the game
+    // waits for the read from the browser's storage, however long it takes.
+    await saveField(page, "day", 7);
+    await reload(page, base + "?storage=slow");
+    await expectFields(page, { green: 4321, day: 7 }, "after a slow second reload");
+    await page.close();
+  },
+
+  // A page that could not read the storage starts afresh, and its saves never reach the storage:
+  // the next page still finds the kept progress.
+  async unreadableStorageKeepsTheSave(context, base) {
+    const { page } = await open(context, base);
+    await saveField(page, "green", 4321);
+    await reload(page, base + "?storage=unreadable");
+    await expectFields(page, { green: 0 }, "after a failed read");
+    await qa(page, "set green 5; call SaveData");
+    await poll(page, async () => (await savedEntries(page)).green?.value === 5, "the save to the page");
+    await page.waitForTimeout(1000);
+    const state = await page.evaluate(() => Module.brawlerSave);
+    if (state.read !== "failed" || state.copies !== 0) throw new Error(JSON.stringify(state));
+    await reload(page, base);
+    await expectFields(page, { green: 4321 }, "after a good read");
     await page.close();
   },
 };
+
+// Storage faults for a page whose address asks for one (?storage=slow|unreadable): the first
+// opening of the save's database (named after its mount, /data), the page's read of the save,
+// answers seconds late or fails.
+function storageFaults() {
+  const fault = new URLSearchParams(location.search).get("storage");
+  if (!fault) return;
+  const open = IDBFactory.prototype.open;
+  let first = true;
+  IDBFactory.prototype.open = function (name, ...rest) {
+    const faulty = first && name === "/data";
+    if (faulty) first = false;
+    if (faulty && fault === "unreadable") throw new DOMException("a test fault", "UnknownError");
+    const request = open.call(this, name, ...rest);
+    if (faulty && fault === "slow") {
+      const success = Object.getOwnPropertyDescriptor(IDBRequest.prototype, "onsuccess");
+      Object.defineProperty(request, "onsuccess", {
+        set(handler) { success.set.call(this, (event) => setTimeout(() => handler(event), 3000)); },
+      });
+    }
+    return request;
+  };
+}
+
+async function reload(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.brawlerFirstFrameAt, null, { timeout: kLoadTimeout });
+}
+
+// The save file as the page holds it (none yet: no entries), copied or not.
+const savedEntries = (page) => page.evaluate(() => {
+  try {
+    return JSON.parse(Module.FS.readFile("/data/prefs.json", { encoding: "utf8" })).entries;
+  } catch {
+    return {};
+  }
+});
+
+// After the loader (whose own load would undo an earlier change), sets a field, saves, and waits
+// until the file holds the value and its copy to the browser's storage has committed: the file's
+// write starts a copy (or asks for one more), so the copies being idle after it means committed.
+async function saveField(page, field, value) {
+  const set = await qa(page, `until scene Intro 60; set ${field} ${value}; call SaveData`);
+  if (set.status !== 0) throw new Error(set.answers);
+  await poll(page, async () => (await savedEntries(page))[field]?.value === value &&
+    await page.evaluate(() => !Module.brawlerSave.busy && !Module.brawlerSave.again),
+  "the save to reach the browser's storage");
+}
+
+// The game's own fields, once its loader has read the save.
+async function expectFields(page, fields, when) {
+  const names = Object.keys(fields);
+  const { answers } = await qa(page, "until scene Intro 60; " + names.map((n) => "get " + n).join("; "));
+  for (const name of names) {
+    if (!answers.includes(`${name} = ${fields[name]}\n`)) throw new Error(when + ": " + answers);
+  }
+}
 
 async function poll(page, test, what, seconds = 30) {
   const until = Date.now() + seconds * 1000;
@@ -155,10 +223,12 @@ const browser = await chromium.launch({
 const figures = {};
 let passed = 0;
 let failed = 0;
-for (const [name, check] of Object.entries(checks)) {
+const only = process.env.WEB_CHECK;
+for (const [name, check] of Object.entries(checks).filter(([n]) => !only || n === only)) {
   // A fresh profile for each: nothing saved by one check reaches the next.
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 },
     hasTouch: name.startsWith("tap") });
+  await context.addInitScript(storageFaults);
   try {
     await check(context, base, figures);
     console.log("web: " + name + " ok");
@@ -171,6 +241,6 @@ for (const [name, check] of Object.entries(checks)) {
 }
 await browser.close();
 server.close();
-console.log("web: page load to first frame " + figures.firstFrameMs + " ms");
+if (figures.firstFrameMs) console.log("web: page load to first frame " + figures.firstFrameMs + " ms");
 console.log("web: " + passed + " passed, " + failed + " failed");
 process.exit(failed ? 1 : 0);
