@@ -6,7 +6,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "BusiestLevel.h"
 #include "platform/Camera.h"
@@ -48,6 +50,10 @@ void RunBattleFrames(benchmark::State& state, bool zoom) {
         next();
         screen.Render(level->engine);
     }
+    // BATTLE_RENDER_SHOT=PREFIX keeps the last of those frames, to compare the pictures of two
+    // builds: PREFIX.png, or PREFIX_zoom.png mid-zoom.
+    if (const char* shot = std::getenv("BATTLE_RENDER_SHOT"))
+        screen.Save(std::string(shot) + (zoom ? "_zoom.png" : ".png"));
     for (auto _ : state) {
         state.PauseTiming();
         next();
