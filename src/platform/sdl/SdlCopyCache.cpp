@@ -20,7 +20,15 @@ Uint8 Step(Uint8 v) {
     return v >= 248 ? 255 : v & 0xF8;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
+
+SdlCopyCache::SdlCopyCache(SDL_Renderer* renderer, size_t maxBytes)
+    : renderer_(renderer), software_(IsSoftware(renderer)), maxBytes_(maxBytes) {}
 
 size_t SdlCopyCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>{}(k.owner);
@@ -33,30 +41,83 @@ SdlCopyCache::~SdlCopyCache() {
         if (copy.texture) SDL_DestroyTexture(copy.texture);
 }
 
+struct SdlCopyCache::Ask {
+    const void* owner;
+    SDL_Texture* texture;
+    const SDL_Rect& src;
+    SDL_Point size;
+    SDL_FPoint pivot;
+    int degrees;
+    SDL_RendererFlip flip;
+    SDL_Color tint;
+    Key KeyOf() const {
+        return {owner,
+                {src.x, src.y, src.w, src.h, size.x, size.y, Quarter(pivot.x), Quarter(pivot.y),
+                 degrees, static_cast<int>(flip),
+                 static_cast<int>(Uint32{tint.r} << 24 | Uint32{tint.g} << 16 |
+                                  Uint32{tint.b} << 8 | tint.a)}};
+    }
+};
+
+SDL_Point SdlCopyCache::StepOf(SDL_Point size, const SDL_Rect& src) {
+    auto up = [](int drawn, int full) {
+        if (full <= 0 || drawn <= 0) return drawn;
+        float step = std::ceil(std::log2(float(drawn) / float(full)) * 32);
+        // Rounded down, so that a step's own size falls in the same step.
+        return std::max(drawn, static_cast<int>(std::exp2(step / 32) * full));
+    };
+    return {up(size.x, src.w), up(size.y, src.h)};
+}
+
+// A size is made its own copy on its second ask unless a step stands in for it; then only once
+// it has held for kSettled asks, so a zoom's sizes, each drawn for a frame or two, make none.
+SDL_Rect SdlCopyCache::Part(SDL_FRect f, SDL_Point size) {
+    auto at = [](float v, int n) { return static_cast<int>(std::lround(v * n)); };
+    int x = at(f.x, size.x), y = at(f.y, size.y);
+    return {x, y, at(f.x + f.w, size.x) - x, at(f.y + f.h, size.y) - y};
+}
+
 const SdlCopyCache::Copy* SdlCopyCache::Get(const void* owner, SDL_Texture* texture,
                                             const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
                                             int degrees, SDL_RendererFlip flip, SDL_Color tint) {
     tint = {Step(tint.r), Step(tint.g), Step(tint.b), Step(tint.a)};
-    Key key{owner,
-            {src.x, src.y, src.w, src.h, size.x, size.y, Quarter(pivot.x), Quarter(pivot.y),
-             degrees, static_cast<int>(flip),
-             static_cast<int>(Uint32{tint.r} << 24 | Uint32{tint.g} << 16 | Uint32{tint.b} << 8 |
-                              tint.a)}};
+    Ask ask{owner, texture, src, size, pivot, degrees, flip, tint};
+    Entry& exact = Find(ask);
+    if (exact.second.texture) return &exact.second;
+    SDL_Point step = StepOf(size, src);
+    if (degrees != 0 || (step.x == size.x && step.y == size.y))
+        return exact.second.asks >= 2 ? Make(exact, ask) : nullptr;
+    if (exact.second.asks >= kSettled) return Make(exact, ask);
+    Ask stepAsk = ask;
+    stepAsk.size = step;
+    stepAsk.pivot = {pivot.x * step.x / size.x, pivot.y * step.y / size.y};
+    Entry& stand = Find(stepAsk);
+    return stand.second.texture || stand.second.asks >= 2 ? Make(stand, stepAsk) : nullptr;
+}
+
+SdlCopyCache::Entry& SdlCopyCache::Find(const Ask& ask) {
+    Key key = ask.KeyOf();
     auto it = index_.find(key);
     if (it == index_.end()) {
         lru_.emplace_front(key, Copy{});
         index_.emplace(key, lru_.begin());
         Trim();
-        return nullptr;
+    } else {
+        lru_.splice(lru_.begin(), lru_, it->second);
     }
-    lru_.splice(lru_.begin(), lru_, it->second);
-    Copy& copy = it->second->second;
-    if (!copy.texture) {
-        copy = Build(texture, src, size, pivot, degrees, flip, tint);
-        if (!copy.texture) return nullptr;
-        bytes_ += BytesOf(copy);
-        Trim();
-    }
+    ++lru_.front().second.asks;
+    return lru_.front();
+}
+
+const SdlCopyCache::Copy* SdlCopyCache::Make(Entry& entry, const Ask& ask) {
+    Copy& copy = entry.second;
+    if (copy.texture) return &copy;
+    Copy made = Build(ask.texture, ask.src, ask.size, ask.pivot, ask.degrees, ask.flip, ask.tint);
+    if (!made.texture) return nullptr;
+    made.asks = copy.asks;
+    copy = made;
+    bytes_ += BytesOf(copy);
+    Trim();
     return &copy;
 }
 
@@ -86,6 +147,7 @@ SdlCopyCache::Copy SdlCopyCache::Build(SDL_Texture* texture, const SDL_Rect& src
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return {};
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);  // a step's copy is drawn a little smaller
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, copy);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);

@@ -10,32 +10,41 @@ namespace platform::sdl {
 // A software renderer scales, turns and tints a sprite anew on every draw, and most of the
 // game's art is drawn at about half its size. This keeps copies made at the size they are drawn,
 // by picture piece, size, whole degrees, flips and tint (in steps of 8 of 255), so a part costs a
-// plain blend at 1:1. A copy is made the second time it is asked for, so sizes that pass by once
-// (a zoom, a spin) are drawn directly and make nothing; the least recently drawn go past a byte
-// budget.
+// plain blend at 1:1. A copy is made the second time it is asked for; the least recently drawn go
+// past a byte budget. A size that passes by (a zoom, a pop) is answered, while it has no copy of
+// its own, by the copy of its step: the scale rounded up to steps of about 2 %, which one zoom
+// asks for over several frames and the caller draws a little smaller.
 class SdlCopyCache {
 public:
     struct Copy {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         SDL_FPoint pivot{};  // where the turning point lands in the copy
+        int asks = 0;
     };
 
     static constexpr size_t kMaxEntries = 4096;
+    static constexpr int kSettled = 8;
 
-    explicit SdlCopyCache(SDL_Renderer* renderer, size_t maxBytes = 48u << 20)
-        : renderer_(renderer), maxBytes_(maxBytes) {}
+    explicit SdlCopyCache(SDL_Renderer* renderer, size_t maxBytes = 48u << 20);
     ~SdlCopyCache();
     SdlCopyCache(const SdlCopyCache&) = delete;
     SdlCopyCache& operator=(const SdlCopyCache&) = delete;
 
     // `owner` names the picture for as long as the cache lives (its sprite); `size` is the
-    // piece's unturned size on screen, `pivot` its turning point inside it. Null the first time,
-    // or when the copy cannot be made: the caller draws directly then.
+    // piece's unturned size on screen, `pivot` its turning point inside it. An unturned piece may
+    // come back at its step's size, a little bigger than `size`. Null when there is no copy yet,
+    // or when it cannot be made: the caller draws directly then.
     const Copy* Get(const void* owner, SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
                     SDL_FPoint pivot, int degrees, SDL_RendererFlip flip, SDL_Color tint);
+    // Only a software renderer pays for scaling on every draw; a GPU scales for nothing.
+    bool Active() const { return software_; }
     size_t Bytes() const { return bytes_; }
     size_t Count() const { return lru_.size(); }
+    // The size of the step `size` falls in, for a piece of `src`'s size.
+    static SDL_Point StepOf(SDL_Point size, const SDL_Rect& src);
+    // The pixels of a picture `size` big that `fraction` of it covers, edges rounded alike.
+    static SDL_Rect Part(SDL_FRect fraction, SDL_Point size);
 
 private:
     struct Key {
@@ -47,10 +56,14 @@ private:
         size_t operator()(const Key& k) const;
     };
     using Entry = std::pair<Key, Copy>;
+    struct Ask;
+    Entry& Find(const Ask& ask);  // counts the ask; the entry is the most recent after it
+    const Copy* Make(Entry& entry, const Ask& ask);
     Copy Build(SDL_Texture* texture, const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
                int degrees, SDL_RendererFlip flip, SDL_Color tint);
     void Trim();
     SDL_Renderer* renderer_;
+    bool software_;
     size_t maxBytes_;
     size_t bytes_ = 0;
     std::list<Entry> lru_;  // most recent first; entries without a texture were asked for once

@@ -52,6 +52,7 @@ void SdlParticles::Draw(const ParticleEffect& effect, const Camera& camera, Vec2
     SDL_Texture* picture = e.sprite ? textures_.Of(e.sprite) : nullptr;
     SDL_Texture* texture = picture ? picture : dot_;
     if (e.count <= 0 || e.lifetime <= 0 || !texture) return;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // sprites may copy it solid
     vertices_.clear();
     indices_.clear();
     float time = effect.PlayTime();

@@ -10,10 +10,11 @@ namespace platform::sdl {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       textures_(renderer),
+      copies_(renderer),
       text_(renderer),
-      sprites_(renderer, textures_),
+      sprites_(renderer, textures_, copies_),
       particles_(renderer, textures_),
-      widgets_(renderer, textures_, text_),
+      widgets_(renderer, textures_, text_, copies_),
       worldText_(renderer, text_) {}
 
 Vec2 SdlRenderer::ScreenSize() const {

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "platform/Engine.h"
+#include "platform/sdl/SdlCopyCache.h"
 #include "platform/sdl/SdlParticles.h"
 #include "platform/sdl/SdlSprites.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -28,6 +29,7 @@ private:
     void DrawCanvases(const Engine& engine, Vec2 screen);
     SDL_Renderer* renderer_;
     SdlTextures textures_;
+    SdlCopyCache copies_;
     SdlTextCache text_;
     SdlSprites sprites_;
     SdlParticles particles_;

@@ -16,6 +16,7 @@ struct SdlSprites::Quad {
     double angle;  // clockwise on screen
     bool flipX, flipY;
     SDL_Color tint;
+    bool opaque;  // a solid picture drawn without see-through tint: copied, not blended
 };
 
 // Sprite-frame ranges [s0,s1] x [t0,t1], read from the texture at texStart (u, v up).
@@ -29,11 +30,6 @@ namespace {
 
 float Wrap(float v) {
     return v - std::floor(v);
-}
-
-bool IsSoftware(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Tint(SDL_Texture* texture, SDL_Color c) {
@@ -54,13 +50,21 @@ int Round(float v) {
     return static_cast<int>(std::lround(v));
 }
 
-}  // namespace
+void BlendAs(SDL_Texture* texture, bool opaque) {
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
 
-SdlSprites::SdlSprites(SDL_Renderer* renderer, SdlTextures& textures)
-    : renderer_(renderer),
-      textures_(textures),
-      software_(IsSoftware(renderer)),
-      copies_(renderer) {}
+// Whether any of the quad can show: a turned one within its reach about the pivot.
+bool OnScreen(float left, float top, float width, float height, SDL_FPoint pivot, bool turned,
+              Vec2 screen) {
+    if (turned) {
+        float reach = std::hypot(width, height);
+        left = pivot.x - reach, top = pivot.y - reach, width = height = 2 * reach;
+    }
+    return left < screen.x && top < screen.y && left + width > 0 && top + height > 0;
+}
+
+}  // namespace
 
 void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen) {
     SDL_Texture* texture = textures_.Of(r.sprite);
@@ -83,11 +87,14 @@ void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen
            -t.Rotation(),
            r.flipX != (scale.x < 0),
            r.flipY != (scale.y < 0),
-           ToSdl(r.color)};
+           ToSdl(r.color),
+           false};
     SDL_QueryTexture(texture, nullptr, nullptr, &q.texW, &q.texH);
     Vec2 pivot = r.sprite->pivot;
     q.left = at.x - (q.flipX ? 1 - pivot.x : pivot.x) * q.width;
     q.top = at.y - (q.flipY ? pivot.y : 1 - pivot.y) * q.height;
+    if (!OnScreen(q.left, q.top, q.width, q.height, q.pivot, q.angle != 0, screen)) return;
+    q.opaque = q.tint.a == 255 && q.angle == 0 && textures_.Opaque(r.sprite);
     // s runs left to right and t bottom to top in the sprite's own frame; the texture is read at
     // (s + offset) wrapped, so an offset splits the quad where the texture wraps.
     float fx = Wrap(r.textureOffset.x), fy = Wrap(r.textureOffset.y);
@@ -95,7 +102,7 @@ void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen
                              {1 - fx, 1, 0, 1 - fy, {0, fy}},
                              {0, 1 - fx, 1 - fy, 1, {fx, 0}},
                              {1 - fx, 1, 1 - fy, 1, {0, 0}}};
-    if (software_ && q.angle == 0 && DrawFromCopy(q, pieces)) return;
+    if (copies_.Active() && q.angle == 0 && DrawFromCopy(q, pieces)) return;
     for (const Piece& p : pieces)
         if (!p.Empty()) DrawPiece(q, p);
 }
@@ -107,7 +114,7 @@ void SdlSprites::DrawPiece(const Quad& q, const Piece& p) {
     float u0 = q.flipX ? 1 - p.s1 : p.s0;  // where the piece lands, from the quad's left
     float d0 = q.flipY ? p.t0 : 1 - p.t1;  // and from its top
     SDL_FRect dst{q.left + u0 * q.width, q.top + d0 * q.height, pw * q.width, ph * q.height};
-    if (software_ && q.angle != 0)
+    if (copies_.Active() && q.angle != 0)
         DrawTurned(q, src, dst);
     else
         DrawDirect(q, src, dst);
@@ -115,6 +122,7 @@ void SdlSprites::DrawPiece(const Quad& q, const Piece& p) {
 
 void SdlSprites::DrawDirect(const Quad& q, const SDL_Rect& src, const SDL_FRect& dst) {
     Tint(q.texture, q.tint);
+    BlendAs(q.texture, q.opaque);
     if (q.angle == 0 && !q.flipX && !q.flipY) {
         SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
         return;
@@ -144,26 +152,30 @@ bool SdlSprites::DrawFromCopy(const Quad& q, const Piece (&pieces)[4]) {
     if (size.x <= 0 || size.y <= 0) return true;
     const SdlCopyCache::Copy* copy;
     SDL_Texture* texture;
+    SDL_Point from = size;  // the picture's size in `texture`: a step's copy is a little bigger
     if (size.x == q.texW && size.y == q.texH && !q.flipX && !q.flipY && Plain(q.tint)) {
         texture = q.texture;
         Tint(texture, q.tint);
     } else if ((copy = copies_.Get(q.sprite, q.texture, {0, 0, q.texW, q.texH}, size, {0, 0}, 0,
                                    FlipOf(q.flipX, q.flipY), q.tint))) {
         texture = copy->texture;
+        from = {copy->width, copy->height};
     } else {
         return false;
     }
+    BlendAs(texture, q.opaque);
     const int left = Round(q.left), top = Round(q.top);
     for (const Piece& p : pieces) {
         if (p.Empty()) continue;
         float pw = p.s1 - p.s0, ph = p.t1 - p.t0;
         float fromX = q.flipX ? 1 - p.texStart.x - pw : p.texStart.x;  // in the mirrored copy
         float fromY = q.flipY ? p.texStart.y : 1 - p.texStart.y - ph;
-        int x0 = Round(fromX * size.x), y0 = Round(fromY * size.y);
-        SDL_Rect src{x0, y0, Round((fromX + pw) * size.x) - x0, Round((fromY + ph) * size.y) - y0};
+        SDL_Rect src = SdlCopyCache::Part({fromX, fromY, pw, ph}, from);
         if (src.w <= 0 || src.h <= 0) continue;
         float u0 = q.flipX ? 1 - p.s1 : p.s0, d0 = q.flipY ? p.t0 : 1 - p.t1;
-        SDL_Rect dst{left + Round(u0 * size.x), top + Round(d0 * size.y), src.w, src.h};
+        SDL_Rect dst = SdlCopyCache::Part({u0, d0, pw, ph}, size);
+        if (from.x == size.x && from.y == size.y) dst.w = src.w, dst.h = src.h;
+        dst.x += left, dst.y += top;
         SDL_RenderCopy(renderer_, texture, &src, &dst);
     }
     return true;

@@ -14,7 +14,8 @@ namespace platform::sdl {
 // frame blends pictures at 1:1 instead of scaling them again.
 class SdlSprites {
 public:
-    SdlSprites(SDL_Renderer* renderer, SdlTextures& textures);
+    SdlSprites(SDL_Renderer* renderer, SdlTextures& textures, SdlCopyCache& copies)
+        : renderer_(renderer), textures_(textures), copies_(copies) {}
     void Draw(const SpriteRenderer& sprite, const Camera& camera, Vec2 screen);
 
 private:
@@ -26,8 +27,7 @@ private:
     bool DrawFromCopy(const Quad& quad, const Piece (&pieces)[4]);
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
-    bool software_;
-    SdlCopyCache copies_;
+    SdlCopyCache& copies_;
 };
 
 }  // namespace platform::sdl

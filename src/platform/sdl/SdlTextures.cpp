@@ -8,6 +8,12 @@
 namespace platform::sdl {
 namespace {
 
+bool AllSolid(const RgbaImage& image) {
+    for (size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255) return false;
+    return true;
+}
+
 // Fully transparent pixels take the colour of an opaque neighbour, so filtering at the edges of a
 // shape does not pull in black.
 void BleedEdges(RgbaImage& image) {
@@ -56,6 +62,11 @@ SDL_Texture* SdlTextures::Of(const Sprite* sprite) {
     return Make(sprite);
 }
 
+bool SdlTextures::Opaque(const Sprite* sprite) const {
+    auto it = index_.find(sprite);
+    return it != index_.end() && it->second->opaque;
+}
+
 SDL_Texture* SdlTextures::Make(const Sprite* sprite) {
     std::optional<RgbaImage> image = PngFile::Read(SdlSpriteLoader::FileOf(*sprite));
     if (!image) return nullptr;
@@ -68,7 +79,7 @@ SDL_Texture* SdlTextures::Make(const Sprite* sprite) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     size_t bytes = image->pixels.size();
-    lru_.push_front({sprite, texture, bytes});
+    lru_.push_front({sprite, texture, bytes, AllSolid(*image)});
     index_[sprite] = lru_.begin();
     bytes_ += bytes;
     Trim();

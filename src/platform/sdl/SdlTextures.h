@@ -22,6 +22,9 @@ public:
 
     // Null for a sprite without pixels (the headless placeholder) or one that fails to decode.
     SDL_Texture* Of(const Sprite* sprite);
+    // Whether every pixel of the sprite's picture is solid, so a draw without see-through tint
+    // may copy it instead of blending it; false for one not decoded.
+    bool Opaque(const Sprite* sprite) const;
     size_t Bytes() const { return bytes_; }
 
 private:
@@ -29,6 +32,7 @@ private:
         const Sprite* sprite;
         SDL_Texture* texture;
         size_t bytes;
+        bool opaque;
     };
     SDL_Texture* Make(const Sprite* sprite);
     void Trim();

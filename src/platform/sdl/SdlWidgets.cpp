@@ -12,6 +12,10 @@
 namespace platform::sdl {
 namespace {
 
+int Round(float v) {
+    return static_cast<int>(std::lround(v));
+}
+
 SDL_FRect ScreenRect(const Widget& widget, Vec2 screen) {
     UiRect r = widget.CanvasRect();
     Vec2 topLeft = Canvas::CanvasToScreen(
@@ -59,6 +63,7 @@ void SdlWidgets::DrawFocus(const SDL_FRect& rect, float scale) {
 void SdlWidgets::DrawImage(const Image& image, const SDL_FRect& rect) {
     SDL_Texture* texture = image.sprite ? textures_.Of(image.sprite) : nullptr;
     if (image.sprite && !texture) return;
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // sprites may copy it solid
     float fill = Clamp01(image.fillAmount);
     if (fill <= 0 || image.color.a <= 0) return;
     if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
@@ -83,6 +88,7 @@ void SdlWidgets::DrawImage(const Image& image, const SDL_FRect& rect) {
         SDL_RenderFillRectF(renderer_, &dst);
         return;
     }
+    if (DrawFromCopy(image, texture, rect, part, c)) return;
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     SDL_Rect src{static_cast<int>(part.x * w), static_cast<int>(part.y * h),
@@ -91,6 +97,27 @@ void SdlWidgets::DrawImage(const Image& image, const SDL_FRect& rect) {
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+// The whole picture's copy at the rect's size, the filled part cut from it; false when there is no
+// copy yet.
+bool SdlWidgets::DrawFromCopy(const Image& image, SDL_Texture* texture, const SDL_FRect& rect,
+                              const SDL_FRect& part, SDL_Color tint) {
+    if (!copies_.Active()) return false;
+    const int left = Round(rect.x), top = Round(rect.y);
+    SDL_Point size{Round(rect.x + rect.w) - left, Round(rect.y + rect.h) - top};
+    if (size.x <= 0 || size.y <= 0) return true;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SdlCopyCache::Copy* copy =
+        copies_.Get(image.sprite, texture, {0, 0, w, h}, size, {0, 0}, 0, SDL_FLIP_NONE, tint);
+    if (!copy) return false;
+    SDL_Rect src = SdlCopyCache::Part(part, {copy->width, copy->height});
+    SDL_Rect dst = SdlCopyCache::Part(part, size);
+    if (copy->width == size.x && copy->height == size.y) dst.w = src.w, dst.h = src.h;
+    dst.x += left, dst.y += top;
+    if (src.w > 0 && src.h > 0) SDL_RenderCopy(renderer_, copy->texture, &src, &dst);
+    return true;
 }
 
 // A fan from the centre, clockwise from the top, through every corner the sweep passes.

@@ -5,17 +5,20 @@
 
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/sdl/SdlCopyCache.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextures.h"
 
 namespace platform::sdl {
 
 // Draws canvas widgets on screen, mapped from reference pixels as Canvas::CanvasToScreen maps
-// them: images (sprite or plain colour, with their fill) and labels.
+// them: images (sprite or plain colour, with their fill) and labels. On a software renderer a
+// picture comes from a copy at its drawn size, as world sprites do.
 class SdlWidgets {
 public:
-    SdlWidgets(SDL_Renderer* renderer, SdlTextures& textures, SdlTextCache& text)
-        : renderer_(renderer), textures_(textures), text_(text) {}
+    SdlWidgets(SDL_Renderer* renderer, SdlTextures& textures, SdlTextCache& text,
+               SdlCopyCache& copies)
+        : renderer_(renderer), textures_(textures), text_(text), copies_(copies) {}
     void Draw(const Widget& widget, Vec2 screen);
 
     // Labels of this reference size and up are set in bold.
@@ -23,12 +26,15 @@ public:
 
 private:
     void DrawImage(const Image& image, const SDL_FRect& rect);
+    bool DrawFromCopy(const Image& image, SDL_Texture* texture, const SDL_FRect& rect,
+                      const SDL_FRect& part, SDL_Color tint);
     void DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& rect);
     void DrawText(const Text& text, const SDL_FRect& rect, float scale);
     void DrawFocus(const SDL_FRect& rect, float scale);
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
     SdlTextCache& text_;
+    SdlCopyCache& copies_;
     std::vector<SDL_Vertex> fan_;
 };
 

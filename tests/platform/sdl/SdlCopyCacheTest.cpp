@@ -57,3 +57,40 @@ TEST(SdlCopyCache, StaysWithinItsBudgetAndItsCount) {
                   0, SDL_FLIP_NONE, {255, 255, 255, 255});
     EXPECT_LE(cache.Count(), SdlCopyCache::kMaxEntries) << "sizes asked once do not pile up";
 }
+
+// A zoom asks for a new size every frame or two: while a size has no copy of its own, the copy of
+// its step answers, a little bigger; a size that holds gets its own.
+TEST(SdlCopyCache, ASizeThatPassesByIsAnsweredByItsStepAndOneThatHoldsByItsOwn) {
+    Piece piece;
+    SdlCopyCache cache(piece.renderer);
+    auto get = [&](SDL_Point size) {
+        return cache.Get(piece.texture, piece.texture, {0, 0, 40, 20}, size, {0, 0}, 0,
+                         SDL_FLIP_NONE, {255, 255, 255, 255});
+    };
+    const SdlCopyCache::Copy* stand = nullptr;
+    for (int w : {300, 301, 303, 304}) stand = get({w, 150});
+    ASSERT_NE(stand, nullptr) << "the step of 300 to 304 was asked four times";
+    EXPECT_GE(stand->width, 304);
+    EXPECT_LE(stand->width, 310) << "steps are about 2 % apart";
+    EXPECT_EQ(cache.Count(), 5u) << "four passing sizes noted, one copy made";
+    const SdlCopyCache::Copy* own = nullptr;
+    for (int i = 0; i < SdlCopyCache::kSettled; ++i) own = get({300, 150});
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->width, 300) << "a size held for a while is copied at exactly its size";
+    EXPECT_EQ(own->height, 150);
+    struct Case {
+        SDL_Point size;
+        SDL_Rect src;
+    } cases[] = {{{30, 15}, {0, 0, 40, 20}}, {{55, 550}, {0, 0, 100, 1000}},
+                 {{220, 10}, {0, 0, 200, 9}}, {{1, 1}, {0, 0, 40, 20}}};
+    for (const Case& c : cases) {
+        SDL_Point step = SdlCopyCache::StepOf(c.size, c.src);
+        EXPECT_GE(step.x, c.size.x);
+        EXPECT_GE(step.y, c.size.y);
+        EXPECT_LE(step.x, c.size.x * 1.022 + 1) << c.size.x;
+        EXPECT_LE(step.y, c.size.y * 1.022 + 1) << c.size.y;
+        SDL_Point again = SdlCopyCache::StepOf(step, c.src);
+        EXPECT_EQ(again.x, step.x) << "a step's own size is its step";
+        EXPECT_EQ(again.y, step.y);
+    }
+}

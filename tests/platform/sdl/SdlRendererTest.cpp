@@ -239,3 +239,29 @@ TEST(SdlRenderer, ParticleBurstsShowWhileAliveAndAreGoneAfter) {
     for (int i = 0; i < 60; ++i) w.e.Step(1.0f / 60);
     EXPECT_EQ(yellowPixels(), 0);
 }
+
+TEST(SdlRenderer, CanvasPicturesFromCopiesMatchTheDirectDrawAndKeepTheirFill) {
+    auto stripes = StripeSprite({kRed, kBlue}, 64);
+    ASSERT_NE(stripes, nullptr);
+    for (float fill : {1.0f, 0.5f, 0.3f}) {
+        SCOPED_TRACE(fill);
+        Engine e;
+        Image* image = AddImage(e, AddCanvas(e), {0, 0}, {600, 300}, {255, 255, 255});
+        image->sprite = stripes.get();
+        image->fillMethod = FillMethod::Horizontal;
+        image->fillAmount = fill;
+        sdl::SdlOffscreen screen(1280, 720);  // two thirds of the reference: scaled
+        std::vector<sdl::RgbaImage> shots;
+        for (int frame = 0; frame < 3; ++frame) {
+            screen.Render(e);
+            shots.push_back(screen.Pixels());
+        }
+        EXPECT_LT(MeanDifference(shots.front(), shots.back()), 1.0);
+        Vec2 left = Canvas::CanvasToScreen({-250, 0}, {1280, 720});
+        Vec2 past = Canvas::CanvasToScreen({-300 + 600 * fill + 20, 0}, {1280, 720});
+        EXPECT_TRUE(Near(PixelAt(shots.back(), left.x, left.y), kRed));
+        if (fill < 1) {
+            EXPECT_TRUE(Near(PixelAt(shots.back(), past.x, past.y), kBlack));
+        }
+    }
+}
