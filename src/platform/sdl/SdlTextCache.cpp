@@ -2,6 +2,7 @@
 
 #include "platform/LazyLibrary.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlTextOutline.h"
 
 namespace platform::sdl {
 namespace {
@@ -19,7 +20,8 @@ std::string KeyOf(const std::string& text, const SdlTextCache::Style& s) {
     std::string key = text;
     key += '\0';
     for (int v : {s.pixelSize, int{s.bold}, int{s.color.r}, int{s.color.g}, int{s.color.b},
-                  s.wrapWidth, static_cast<int>(s.alignment)})
+                  s.wrapWidth, static_cast<int>(s.alignment), int{s.outline.r}, int{s.outline.g},
+                  int{s.outline.b}, int{s.outline.a}})
         key += std::to_string(v) + ',';
     return key;
 }
@@ -88,20 +90,35 @@ SdlTextCache::Label SdlTextCache::Render(const std::string& text, const Style& s
     ttf_->SetFontWrappedAlign(font, WrapAlign(style.alignment));
     SDL_Color color = style.color;
     color.a = 255;
-    // Wrapped labels are as wide as the wrap; one that fits on a line is made to its own size.
+    SDL_Surface* surface = Letters(font, text, style, color);
+    int inset = 0;
+    if (surface && style.outline.a > 0) {
+        SDL_Color ringColor = style.outline;
+        ringColor.a = 255;
+        SDL_Surface* ring = Letters(font, text, style, ringColor);
+        inset = OutlineThickness(style.pixelSize);
+        SDL_Surface* both = ring ? OutlineLabel(surface, ring, style.outline.a, inset) : nullptr;
+        SDL_FreeSurface(ring);
+        SDL_FreeSurface(surface);
+        surface = both;
+    }
+    if (!surface) return {};
+    Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, inset};
+    SDL_FreeSurface(surface);
+    if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+    return label;
+}
+
+// Wrapped labels are as wide as the wrap; one that fits on a line is made to its own size.
+SDL_Surface* SdlTextCache::Letters(TTF_Font* font, const std::string& text, const Style& style,
+                                   SDL_Color color) {
     int width = 0;
     bool oneLine = text.find('\n') == std::string::npos &&
                    ttf_->SizeUTF8(font, text.c_str(), &width, nullptr) == 0 &&
                    width <= style.wrapWidth;
-    SDL_Surface* surface =
-        oneLine ? ttf_->RenderUTF8_Blended(font, text.c_str(), color)
-                : ttf_->RenderUTF8_Blended_Wrapped(font, text.c_str(), color,
-                                                   static_cast<Uint32>(style.wrapWidth));
-    if (!surface) return {};
-    Label label{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (label.texture) SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
-    return label;
+    return oneLine ? ttf_->RenderUTF8_Blended(font, text.c_str(), color)
+                   : ttf_->RenderUTF8_Blended_Wrapped(font, text.c_str(), color,
+                                                      static_cast<Uint32>(style.wrapWidth));
 }
 
 // The label just made stays, even if it alone is over the budget.

@@ -11,7 +11,7 @@
 
 namespace platform::sdl {
 
-// Rendered labels by text, pixel size, weight, colour, wrap width and alignment. The least
+// Rendered labels by text, pixel size, weight, colour, wrap width, alignment and outline. The least
 // recently drawn are dropped past a count or a byte budget, so memory stays bounded however many
 // different strings the game shows.
 class SdlTextCache {
@@ -22,11 +22,13 @@ public:
         SDL_Color color{255, 255, 255, 255};  // alpha is applied when drawing
         int wrapWidth = 0;                    // pixels
         TextAlignment alignment = TextAlignment::Center;
+        SDL_Color outline{0, 0, 0, 0};  // none while clear; made into the label with it
     };
     struct Label {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        int inset = 0;  // how far the outline reaches past the letters on every side
     };
 
     explicit SdlTextCache(SDL_Renderer* renderer, size_t maxLabels = 256,
@@ -44,6 +46,8 @@ private:
     using Entry = std::pair<std::string, Label>;
     void OpenFonts();
     Label Render(const std::string& text, const Style& style);
+    SDL_Surface* Letters(TTF_Font* font, const std::string& text, const Style& style,
+                         SDL_Color color);
     void Trim();
     SDL_Renderer* renderer_;
     size_t maxLabels_;

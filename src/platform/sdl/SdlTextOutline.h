@@ -1,16 +1,14 @@
 #pragma once
 #include <SDL.h>
 
-#include <string>
-
-#include "platform/Math.h"
-#include "platform/sdl/SdlTextCache.h"
-
 namespace platform::sdl {
 
-// A label's outline: the text in the outline colour drawn at eight offsets round `dst`, where the
-// label itself is drawn next, about a fourteenth of its pixel size thick.
-void DrawTextOutline(SDL_Renderer* renderer, SdlTextCache& cache, const std::string& text,
-                     SdlTextCache::Style style, Color outline, const SDL_FRect& dst);
+// How far a label's outline reaches past its letters: about a fourteenth of its pixel size.
+int OutlineThickness(int pixelSize);
+
+// A new surface, `thickness` bigger on every side than `fill`: `ring` (the same text in the
+// outline colour, drawn at `ringAlpha`) at eight offsets round it, and `fill` over them. Made once
+// per label, so a frame blends an outlined label once instead of nine times. Null on failure.
+SDL_Surface* OutlineLabel(SDL_Surface* fill, SDL_Surface* ring, Uint8 ringAlpha, int thickness);
 
 }  // namespace platform::sdl

@@ -7,7 +7,6 @@
 #include "platform/Button.h"
 #include "platform/Canvas.h"
 #include "platform/sdl/SdlColor.h"
-#include "platform/sdl/SdlTextOutline.h"
 
 namespace platform::sdl {
 namespace {
@@ -146,17 +145,14 @@ void SdlWidgets::DrawText(const Text& text, const SDL_FRect& rect, float scale) 
     SDL_Color c = ToSdl(text.color);
     SdlTextCache::Style style{static_cast<int>(std::lround(text.fontSize * scale)),
                               text.fontSize >= kBoldFrom, c, std::max(1, static_cast<int>(rect.w)),
-                              text.alignment};
+                              text.alignment, ToSdl(text.outline)};
     const SdlTextCache::Label* label = text_.Get(text.text, style);
     if (!label) return;
-    float x = rect.x;
-    if (text.alignment == TextAlignment::Center) x += (rect.w - label->width) * 0.5f;
-    if (text.alignment == TextAlignment::Right) x += rect.w - label->width;
+    float x = rect.x - label->inset;  // the outline may reach past the rect
+    if (text.alignment == TextAlignment::Center) x = rect.x + (rect.w - label->width) * 0.5f;
+    if (text.alignment == TextAlignment::Right) x = rect.x + rect.w - label->width + label->inset;
     SDL_FRect dst{std::round(x), std::round(rect.y + (rect.h - label->height) * 0.5f),
                   static_cast<float>(label->width), static_cast<float>(label->height)};
-    Color outline = text.outline;
-    outline.a *= text.color.a;
-    DrawTextOutline(renderer_, text_, text.text, style, outline, dst);
     SDL_SetTextureAlphaMod(label->texture, c.a);
     SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
 }

@@ -4,7 +4,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/sdl/SdlColor.h"
-#include "platform/sdl/SdlTextOutline.h"
 
 namespace platform::sdl {
 
@@ -14,15 +13,13 @@ void SdlWorldText::Draw(const TextRenderer& text, const Camera& camera, Vec2 scr
     int pixels = static_cast<int>(std::lround(text.height * std::fabs(t.LossyScale().y) * pixelsPerUnit));
     if (pixels < 4) return;
     SDL_Color c = ToSdl(text.color);
-    SdlTextCache::Style style{pixels, text.bold, c, 1 << 14, TextAlignment::Center};
+    SdlTextCache::Style style{pixels, text.bold, c, 1 << 14, TextAlignment::Center,
+                              ToSdl(text.outline)};
     const SdlTextCache::Label* label = cache_.Get(text.text, style);
     if (!label) return;
     Vec2 at = camera.WorldToScreen(t.Position().xy(), screen);
     SDL_FRect dst{std::round(at.x - label->width * 0.5f), std::round(at.y - label->height * 0.5f),
                   static_cast<float>(label->width), static_cast<float>(label->height)};
-    Color outline = text.outline;
-    outline.a *= text.color.a;
-    DrawTextOutline(renderer_, cache_, text.text, style, outline, dst);
     SDL_SetTextureAlphaMod(label->texture, c.a);
     SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
 }

@@ -66,3 +66,21 @@ TEST(SdlTextCache, DropsTheLeastRecentlyUsedPastItsCountAndByteBudgets) {
         EXPECT_GT(cache.Count(), 1u);
     }
 }
+
+TEST(SdlTextCache, AnOutlinedLabelIsItsOwnLabelWithTheRingAroundIt) {
+    SoftwareTarget target;
+    SdlTextCache cache(target.renderer);
+    SdlTextCache::Style outlined = Size(42);
+    outlined.outline = {0, 0, 0, 255};
+    const SdlTextCache::Label* plain = cache.Get("16", Size(42));
+    const SdlTextCache::Label* ringed = cache.Get("16", outlined);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(ringed, nullptr);
+    EXPECT_NE(plain, ringed);
+    EXPECT_EQ(plain->inset, 0);
+    EXPECT_EQ(ringed->inset, 3) << "a fourteenth of 42 pixels";
+    EXPECT_EQ(ringed->width, plain->width + 6);
+    EXPECT_EQ(ringed->height, plain->height + 6);
+    outlined.outline.a = 128;
+    EXPECT_NE(cache.Get("16", outlined), ringed) << "the ring's alpha is made into the label";
+}
