@@ -96,6 +96,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.version = true;
         } else if (arg == "--frame-stats") {
             line.frameStats = true;
+        } else if (arg == "--window") {
+            line.window = true;
         } else if (arg == "--verbose") {
             line.verbose = true;
         } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
@@ -121,6 +123,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         error = "--autoplay cannot be used with a script";
         return std::nullopt;
     }
+    if (line.window && (line.headless || !line.screenshot.empty())) {
+        error = "--window cannot be used with --headless or --screenshot";
+        return std::nullopt;
+    }
     if (!line.autoplay && (line.untilStage || !line.reportDir.empty())) {
         error = "--until and --report need --autoplay";
         return std::nullopt;
@@ -129,7 +135,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 }
 
 std::string CommandLine::Usage() {
-    return "usage: brawler [--headless] [--seed N] [--data-dir DIR] [--script FILE | -e 'CMDS']\n"
+    return "usage: brawler [--headless | --window] [--seed N] [--data-dir DIR]\n"
+           "               [--script FILE | -e 'CMDS']\n"
            "               [--frames N] [--screenshot FILE [--at SECONDS]]\n"
            "               [--autoplay [--report DIR] [--until stage:S]]\n"
            "               [--stats-host URL] [--privacy-url URL] [--ad-key KEY]\n"
@@ -137,6 +144,7 @@ std::string CommandLine::Usage() {
            "               [--frame-stats] [--verbose] [--help] [--version]\n"
            "\n"
            "  --headless       run without a window, as fast as possible, 1/60 s per frame\n"
+           "  --window         run a script in the window, its frames at real time\n"
            "  --seed N         seed of the game's random draws, for a repeatable run\n"
            "  --data-dir DIR   where the save and settings.json live\n"
            "  --script FILE    run QA driver commands from FILE (one a line)\n"

@@ -10,6 +10,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool frameStats = false;    // --frame-stats: the window prints its frame times at the end
+    bool window = false;        // --window: a QA script runs in the window, at real time
     bool verbose = false;       // --verbose: the libraries' own start-up lines reach the terminal
     uint32_t seed = 0;
     bool seedGiven = false;

@@ -10,10 +10,7 @@ namespace {
 constexpr long kDefaultFrames = 600;  // ten seconds: through the loader into the first scene
 }
 
-int RunHeadless(GameSession& session, const CommandLine& line) {
-    std::optional<Screenshot> shot;
-    if (!line.screenshot.empty()) shot.emplace(line.screenshot, line.screenshotAt).Attach(session);
-    std::vector<std::string> script;
+bool ReadScript(const CommandLine& line, std::vector<std::string>& script) {
     if (!line.scriptFile.empty()) {
         std::string error;
         auto text = ScriptFile::Read(line.scriptFile, error);
@@ -21,11 +18,19 @@ int RunHeadless(GameSession& session, const CommandLine& line) {
         if (text && !QaDriver::HasCommands(script)) error = "it holds no commands";
         if (!error.empty()) {
             std::cerr << "brawler: cannot read script " << line.scriptFile << ": " << error << "\n";
-            return QaDriver::kBadScript;
+            return false;
         }
     } else if (!line.scriptText.empty()) {
         script = QaDriver::LinesOfInline(line.scriptText);
     }
+    return true;
+}
+
+int RunHeadless(GameSession& session, const CommandLine& line) {
+    std::optional<Screenshot> shot;
+    if (!line.screenshot.empty()) shot.emplace(line.screenshot, line.screenshotAt).Attach(session);
+    std::vector<std::string> script;
+    if (!ReadScript(line, script)) return QaDriver::kBadScript;
     if (!script.empty()) {
         QaDriver driver(session, std::cout);
         int status = driver.Run(script);

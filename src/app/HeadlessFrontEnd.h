@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 
@@ -6,3 +9,7 @@
 // or a short default run; with --screenshot, until the shot is taken. Returns the process exit
 // status.
 int RunHeadless(GameSession& session, const CommandLine& line);
+
+// The script the line asks for (--script or -e), empty when none; false, with the reason printed,
+// when the file cannot be a script.
+bool ReadScript(const CommandLine& line, std::vector<std::string>& script);

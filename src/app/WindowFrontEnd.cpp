@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+#include "app/HeadlessFrontEnd.h"
+#include "app/QaDriver.h"
 #include "app/QuietLibraries.h"
 #include "platform/AudioSystem.h"
 #include "platform/Input.h"
@@ -110,7 +112,7 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, Options options)
     platform::Resources::SetSpriteLoader(std::make_unique<platform::sdl::SdlSpriteLoader>());
     frames_ = std::make_unique<platform::sdl::SdlRenderer>(renderer_);
     platform::Engine& engine = session_.GetEngine();
-    engine.renderer = frames_.get();
+    engine.renderer = this;
     engine.input->screenSize = frames_->ScreenSize();
     if (auto mixer = platform::sdl::SdlAudioMixer::Open())
         engine.audio->SetBackend(std::move(mixer));
@@ -135,6 +137,7 @@ WindowFrontEnd::~WindowFrontEnd() {
 int WindowFrontEnd::Run(const CommandLine& line) {
     if (!frames_) return 1;
     if (line.frameStats) stats_.emplace();
+    if (int status = RunScript(line); status != QaDriver::kOk) return status;
     for (long frame = 0; open_ && (!line.frames || frame < *line.frames); ++frame) {
         double start = Now();
         if (stats_) stats_->FrameStarted(start);
@@ -146,11 +149,33 @@ int WindowFrontEnd::Run(const CommandLine& line) {
     return 0;
 }
 
+// The script's frames are the QA driver's, 1/60 s each, shown and paced as they are rendered. It
+// sets the scene up: the frame stats cover the window's own frames after it.
+int WindowFrontEnd::RunScript(const CommandLine& line) {
+    std::vector<std::string> script;
+    if (!ReadScript(line, script)) return QaDriver::kBadScript;
+    if (script.empty()) return QaDriver::kOk;
+    scripted_ = true;
+    clock_.Tick(Now());
+    int status = QaDriver(session_, std::cout).Run(script);
+    scripted_ = false;
+    return status;
+}
+
+void WindowFrontEnd::Render(platform::Engine& engine) {
+    frames_->Render(engine);
+    SDL_RenderPresent(renderer_);
+    if (!scripted_) return;
+    Pace();
+    clock_.Tick(Now());
+    PumpEvents();
+    engine.input->screenSize = frames_->ScreenSize();
+}
+
 bool WindowFrontEnd::Frame(float realDeltaTime) {
     if (!frames_ || !PumpEvents()) return false;
     session_.GetEngine().input->screenSize = frames_->ScreenSize();
     session_.Step(realDeltaTime);
-    SDL_RenderPresent(renderer_);
     return true;
 }
 

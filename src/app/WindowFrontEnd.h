@@ -21,8 +21,9 @@ class SdlRenderer;
 // and touch on the pointer, the game's keys, F11 for fullscreen, sound through the SDL mixer when
 // a device opens, pads through GamepadInput. Its size, place and fullscreen come from the settings file and go back to it at
 // the end; losing the focus pauses a battle and hiding the window mutes it. Closing it ends the
-// run.
-class WindowFrontEnd {
+// run. It is the engine's frame renderer: whatever steps the engine (its own loop, a QA script
+// under --window) draws and presents a window frame.
+class WindowFrontEnd : public platform::FrameRenderer {
 public:
     static constexpr const char* kTitle = "Brawler";
     static constexpr int kWidth = WindowPlacement::kDefaultWidth;  // a first start's window
@@ -45,8 +46,10 @@ public:
     WindowFrontEnd(const WindowFrontEnd&) = delete;
     WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
 
-    // Runs until the window is closed, or for `--frames N`; returns the exit status.
+    // Runs until the window is closed, or for `--frames N`, after the line's QA script if it
+    // has one; returns the exit status.
     int Run(const CommandLine& line);
+    void Render(platform::Engine& engine) override;
     // One frame of the given length: the window's events, the game's step, the picture shown.
     // False, doing nothing, once the window is closed (or never opened).
     bool Frame(float realDeltaTime);
@@ -59,6 +62,7 @@ private:
     void KeepPlacement();
     void OnFinger(const SDL_Event& event);
     void Pace();
+    int RunScript(const CommandLine& line);
     platform::Vec2 ToScreen(float windowX, float windowY) const;
 
     GameSession& session_;
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<platform::sdl::SdlRenderer> frames_;
     FrameClock clock_;
     std::optional<FrameStats> stats_;
+    bool scripted_ = false;  // a script steps the engine: each frame paces itself
     long long finger_ = -1;  // the touch that drives the pointer
     bool open_ = true;
 };

@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
     }
     GameSession session(*line, dataDir);
     if (line->autoplay) return RunAutoplay(session, *line);
-    // Screenshots and QA scripts always run headless; the window needs a display.
-    bool headless = line->headless || !line->screenshot.empty() || !line->scriptFile.empty() ||
-                    !line->scriptText.empty();
+    // Screenshots, and QA scripts unless --window, run headless; the window needs a display.
+    bool scripted = !line->scriptFile.empty() || !line->scriptText.empty();
+    bool headless = line->headless || !line->screenshot.empty() || (scripted && !line->window);
     if (!headless) {
         if (WindowFrontEnd::OpenDisplay(line->verbose))
             return WindowFrontEnd(session, line->verbose).Run(*line);

@@ -38,4 +38,24 @@ TEST(CommandLineTest, AutoplayFlags) {
     }
 }
 
+TEST(CommandLineTest, WindowRunsAScriptButNotHeadlessOrForAShot) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    } cases[] = {
+        {{"--window", "-e", "frames 1"}, true},
+        {{"--window", "--script", "busy.qa", "--frame-stats", "--frames", "600"}, true},
+        {{"--window", "--headless", "-e", "frames 1"}, false},
+        {{"--window", "--screenshot", "shot.png"}, false},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto line = CommandLine::Parse(c.args, error);
+        ASSERT_EQ(line.has_value(), c.ok) << c.args[1] << error;
+        if (c.ok) {
+            EXPECT_TRUE(line->window);
+        }
+    }
+}
+
 }  // namespace

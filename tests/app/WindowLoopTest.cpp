@@ -159,3 +159,28 @@ TEST(WindowLoop, ArrowKeysAndEnterPressTheButtonTheRingIsOn) {
     }
     EXPECT_TRUE(game.RunUntilScene("Home", 60));
 }
+
+// Under --window a QA script steps the game, and every frame it runs is the window's.
+TEST(WindowLoop, AScriptRunsInTheWindowAndEndsWithItsStatus) {
+    struct Case {
+        const char* script;
+        int status;
+    } cases[] = {
+        {"until scene Intro 30; expect scene Intro", 0},
+        {"frames 2; expect scene Home", 1},
+        {"jump 3", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        WindowGame game;
+        if (!game.window) GTEST_SKIP() << "SDL has no offscreen display here";
+        std::string error;
+        auto line = CommandLine::Parse({"--window", "-e", c.script, "--frames", "1"}, error);
+        ASSERT_TRUE(line) << error;
+        long before = game.Engine().time.frameCount;
+        EXPECT_EQ(game.window->Run(*line), c.status);
+        if (c.status == 0) {
+            EXPECT_GT(game.Engine().time.frameCount, before + 60) << "the loader ran in it";
+        }
+    }
+}

@@ -30,8 +30,7 @@ TEST(SdlTextures, KnowWhichPicturesAreSolidThrough) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     auto solid = StripeSprite({{200, 10, 10}, {10, 10, 200}});
-    auto dir = std::filesystem::temp_directory_path() /
-               ("brawler_sprite_test_" + std::to_string(getpid()));
+    auto dir = ScratchPath("sprite-test");
     platform::sdl::RgbaImage holed{4, 4, std::vector<uint8_t>(4 * 4 * 4, 255)};
     holed.pixels[4 * 5 + 3] = 0;  // one clear pixel
     ASSERT_TRUE(platform::sdl::PngFile::Write((dir / "holed.png").string(), holed));
