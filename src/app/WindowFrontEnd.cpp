@@ -111,6 +111,7 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, Options options)
     }
     platform::Resources::SetSpriteLoader(std::make_unique<platform::sdl::SdlSpriteLoader>());
     frames_ = std::make_unique<platform::sdl::SdlRenderer>(renderer_);
+    frames_->SkipUnchangedFrames(true);
     platform::Engine& engine = session_.GetEngine();
     engine.renderer = this;
     engine.input->screenSize = frames_->ScreenSize();
@@ -164,7 +165,7 @@ int WindowFrontEnd::RunScript(const CommandLine& line) {
 
 void WindowFrontEnd::Render(platform::Engine& engine) {
     frames_->Render(engine);
-    SDL_RenderPresent(renderer_);
+    if (frames_->Drew()) SDL_RenderPresent(renderer_);
     if (!scripted_) return;
     Pace();
     clock_.Tick(Now());
@@ -246,11 +247,16 @@ void WindowFrontEnd::OnWindow(int event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            frames_->Invalidate();
             engine.audio->muted = false;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MOVED:
+            frames_->Invalidate();
             KeepPlacement();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            frames_->Invalidate();
             break;
         default:
             break;

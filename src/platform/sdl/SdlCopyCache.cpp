@@ -115,6 +115,7 @@ const SdlCopyCache::Copy* SdlCopyCache::Make(Entry& entry, const Ask& ask) {
     Copy made = Build(ask.texture, ask.src, ask.size, ask.pivot, ask.degrees, ask.flip, ask.tint);
     if (!made.texture) return nullptr;
     made.asks = copy.asks;
+    ++made_;
     copy = made;
     bytes_ += BytesOf(copy);
     Trim();

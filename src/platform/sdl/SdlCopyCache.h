@@ -41,6 +41,7 @@ public:
     bool Active() const { return software_; }
     size_t Bytes() const { return bytes_; }
     size_t Count() const { return lru_.size(); }
+    size_t Made() const { return made_; }  // copies made so far
     // The size of the step `size` falls in, for a piece of `src`'s size.
     static SDL_Point StepOf(SDL_Point size, const SDL_Rect& src);
     // The pixels of a picture `size` big that `fraction` of it covers, edges rounded alike.
@@ -66,6 +67,7 @@ private:
     bool software_;
     size_t maxBytes_;
     size_t bytes_ = 0;
+    size_t made_ = 0;
     std::list<Entry> lru_;  // most recent first; entries without a texture were asked for once
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
 };

@@ -40,8 +40,8 @@ SDL_Texture* MakeDot(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlParticles::SdlParticles(SDL_Renderer* renderer, SdlTextures& textures)
-    : renderer_(renderer), textures_(textures), dot_(MakeDot(renderer)) {}
+SdlParticles::SdlParticles(SDL_Renderer* renderer, SdlDrawSink& sink, SdlTextures& textures)
+    : renderer_(renderer), sink_(sink), textures_(textures), dot_(MakeDot(renderer)) {}
 
 SdlParticles::~SdlParticles() {
     if (dot_) SDL_DestroyTexture(dot_);
@@ -63,8 +63,8 @@ void SdlParticles::Draw(const ParticleEffect& effect, const Camera& camera, Vec2
         AddCycle(effect, cycle, age, camera, screen);
     }
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        sink_.Geometry(texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void SdlParticles::AddCycle(const ParticleEffect& effect, int cycle, float age,

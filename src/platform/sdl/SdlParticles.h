@@ -5,6 +5,7 @@
 
 #include "platform/Camera.h"
 #include "platform/ParticleEffect.h"
+#include "platform/sdl/SdlDrawSink.h"
 #include "platform/sdl/SdlTextures.h"
 
 namespace platform::sdl {
@@ -14,7 +15,7 @@ namespace platform::sdl {
 // particles also turn as they fly.
 class SdlParticles {
 public:
-    SdlParticles(SDL_Renderer* renderer, SdlTextures& textures);
+    SdlParticles(SDL_Renderer* renderer, SdlDrawSink& sink, SdlTextures& textures);
     ~SdlParticles();
     SdlParticles(const SdlParticles&) = delete;
     SdlParticles& operator=(const SdlParticles&) = delete;
@@ -26,6 +27,7 @@ private:
                   Vec2 screen);
     void AddQuad(SDL_FPoint centre, Vec2 half, float turn, SDL_Color color);
     SDL_Renderer* renderer_;
+    SdlDrawSink& sink_;
     SdlTextures& textures_;
     SDL_Texture* dot_ = nullptr;  // a soft round spot
     std::vector<SDL_Vertex> vertices_;

@@ -9,13 +9,14 @@ namespace platform::sdl {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
+      sink_(renderer),
       textures_(renderer),
       copies_(renderer),
       text_(renderer),
-      sprites_(renderer, textures_, copies_),
-      particles_(renderer, textures_),
-      widgets_(renderer, textures_, text_, copies_),
-      worldText_(renderer, text_) {}
+      sprites_(sink_, textures_, copies_),
+      particles_(renderer, sink_, textures_),
+      widgets_(sink_, textures_, text_, copies_),
+      worldText_(sink_, text_) {}
 
 Vec2 SdlRenderer::ScreenSize() const {
     int w = 0, h = 0;
@@ -24,14 +25,33 @@ Vec2 SdlRenderer::ScreenSize() const {
 }
 
 void SdlRenderer::Render(Engine& engine) {
+    drew_ = true;
+    if (skipUnchanged_ && still_ && Pass(engine, false) == last_) {
+        drew_ = false;
+        return;
+    }
+    uint64_t drawn = Pass(engine, true);
+    still_ = drawn == last_;
+    last_ = drawn;
+}
+
+// The frame drawn, or only looked at; its fingerprint. A texture made on the way (a new label, a
+// copy) counts as a change, as its pointer may be a dropped one's.
+uint64_t SdlRenderer::Pass(const Engine& engine, bool draw) {
+    sink_.Begin(draw);
     Vec2 screen = ScreenSize();
+    sink_.Note(&screen, sizeof screen);
     const Camera* camera = Camera::Main(engine);
     SDL_Color clear = ToSdl(camera ? camera->backgroundColor : kClearColor);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer_);
-    if (screen.x <= 0 || screen.y <= 0) return;
-    DrawWorld(engine, screen);
-    DrawCanvases(engine, screen);
+    clear.a = 255;
+    sink_.Clear(clear);
+    if (screen.x > 0 && screen.y > 0) {
+        DrawWorld(engine, screen);
+        DrawCanvases(engine, screen);
+    }
+    const size_t made[] = {textures_.Made(), copies_.Made(), text_.Made()};
+    sink_.Note(made, sizeof made);
+    return sink_.Fingerprint();
 }
 
 void SdlRenderer::DrawWorld(const Engine& engine, Vec2 screen) {
@@ -54,10 +74,10 @@ void SdlRenderer::DrawCanvases(const Engine& engine, Vec2 screen) {
     Vec2 size = Canvas::kReferenceSize * Canvas::Scale(screen);
     SDL_Rect area{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
                   static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
-    SDL_RenderSetClipRect(renderer_, &area);
+    sink_.Clip(&area);
     for (const Canvas* canvas : Canvas::DrawOrder(engine))
         for (const Widget* widget : canvas->Widgets()) widgets_.Draw(*widget, screen);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    sink_.Clip(nullptr);
 }
 
 }  // namespace platform::sdl

@@ -2,7 +2,10 @@
 #include <SDL.h>
 
 #include "platform/Engine.h"
+#include <cstdint>
+
 #include "platform/sdl/SdlCopyCache.h"
+#include "platform/sdl/SdlDrawSink.h"
 #include "platform/sdl/SdlParticles.h"
 #include "platform/sdl/SdlSprites.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -14,7 +17,9 @@ namespace platform::sdl {
 
 // Draws the engine's frame on an SDL renderer (a window's, or a software one on a surface): the
 // world through the main camera in draw order, then the canvases in their order. The caller
-// presents.
+// presents, when the frame was drawn. Told to skip unchanged frames, once a frame comes out as
+// the one before it, the next is first only looked at (its fingerprint, see SdlDrawSink) and
+// drawn only if it differs.
 class SdlRenderer : public FrameRenderer {
 public:
     static constexpr Color kClearColor = Color::Black();
@@ -22,12 +27,17 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     void Render(Engine& engine) override;
     Vec2 ScreenSize() const;
+    void SkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    bool Drew() const { return drew_; }  // false: the last frame showed what the target holds
+    void Invalidate() { still_ = false, last_ = 0; }  // the target lost its picture
     const SdlTextCache& TextCache() const { return text_; }
 
 private:
+    uint64_t Pass(const Engine& engine, bool draw);
     void DrawWorld(const Engine& engine, Vec2 screen);
     void DrawCanvases(const Engine& engine, Vec2 screen);
     SDL_Renderer* renderer_;
+    SdlDrawSink sink_;
     SdlTextures textures_;
     SdlCopyCache copies_;
     SdlTextCache text_;
@@ -35,6 +45,10 @@ private:
     SdlParticles particles_;
     SdlWidgets widgets_;
     SdlWorldText worldText_;
+    bool skipUnchanged_ = false;
+    bool still_ = false;  // the last frame drawn looked as the one before it
+    bool drew_ = true;
+    uint64_t last_ = 0;  // the last frame's fingerprint
 };
 
 }  // namespace platform::sdl

@@ -124,12 +124,11 @@ void SdlSprites::DrawDirect(const Quad& q, const SDL_Rect& src, const SDL_FRect&
     Tint(q.texture, q.tint);
     BlendAs(q.texture, q.opaque);
     if (q.angle == 0 && !q.flipX && !q.flipY) {
-        SDL_RenderCopyF(renderer_, q.texture, &src, &dst);
+        sink_.Copy(q.texture, &src, dst);
         return;
     }
     SDL_FPoint centre{q.pivot.x - dst.x, q.pivot.y - dst.y};
-    SDL_RenderCopyExF(renderer_, q.texture, &src, &dst, q.angle, &centre,
-                      FlipOf(q.flipX, q.flipY));
+    sink_.CopyEx(q.texture, src, dst, q.angle, centre, FlipOf(q.flipX, q.flipY));
 }
 
 void SdlSprites::DrawTurned(const Quad& q, const SDL_Rect& src, const SDL_FRect& dst) {
@@ -141,7 +140,7 @@ void SdlSprites::DrawTurned(const Quad& q, const SDL_Rect& src, const SDL_FRect&
     if (!copy) return DrawDirect(q, src, dst);
     SDL_Rect at{Round(q.pivot.x - copy->pivot.x), Round(q.pivot.y - copy->pivot.y), copy->width,
                 copy->height};
-    SDL_RenderCopy(renderer_, copy->texture, nullptr, &at);
+    sink_.Copy(copy->texture, {0, 0, copy->width, copy->height}, at);
 }
 
 // An unturned sprite comes from one copy of its whole picture at the drawn size, already
@@ -176,7 +175,7 @@ bool SdlSprites::DrawFromCopy(const Quad& q, const Piece (&pieces)[4]) {
         SDL_Rect dst = SdlCopyCache::Part({u0, d0, pw, ph}, size);
         if (from.x == size.x && from.y == size.y) dst.w = src.w, dst.h = src.h;
         dst.x += left, dst.y += top;
-        SDL_RenderCopy(renderer_, texture, &src, &dst);
+        sink_.Copy(texture, src, dst);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/Camera.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/sdl/SdlCopyCache.h"
+#include "platform/sdl/SdlDrawSink.h"
 #include "platform/sdl/SdlTextures.h"
 
 namespace platform::sdl {
@@ -14,8 +15,8 @@ namespace platform::sdl {
 // frame blends pictures at 1:1 instead of scaling them again.
 class SdlSprites {
 public:
-    SdlSprites(SDL_Renderer* renderer, SdlTextures& textures, SdlCopyCache& copies)
-        : renderer_(renderer), textures_(textures), copies_(copies) {}
+    SdlSprites(SdlDrawSink& sink, SdlTextures& textures, SdlCopyCache& copies)
+        : sink_(sink), textures_(textures), copies_(copies) {}
     void Draw(const SpriteRenderer& sprite, const Camera& camera, Vec2 screen);
 
 private:
@@ -25,7 +26,7 @@ private:
     void DrawTurned(const Quad& quad, const SDL_Rect& src, const SDL_FRect& dst);
     void DrawDirect(const Quad& quad, const SDL_Rect& src, const SDL_FRect& dst);
     bool DrawFromCopy(const Quad& quad, const Piece (&pieces)[4]);
-    SDL_Renderer* renderer_;
+    SdlDrawSink& sink_;
     SdlTextures& textures_;
     SdlCopyCache& copies_;
 };

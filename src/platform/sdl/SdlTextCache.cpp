@@ -76,6 +76,7 @@ const SdlTextCache::Label* SdlTextCache::Get(const std::string& text, const Styl
     Label label = Render(text, style);
     if (!label.texture) return nullptr;
     lru_.emplace_front(key, label);
+    ++made_;
     index_[key] = lru_.begin();
     bytes_ += static_cast<size_t>(label.width) * label.height * 4;
     Trim();

@@ -41,6 +41,7 @@ public:
     const Label* Get(const std::string& text, const Style& style);
     size_t Count() const { return lru_.size(); }
     size_t Bytes() const { return bytes_; }
+    size_t Made() const { return made_; }  // labels rendered so far
 
 private:
     using Entry = std::pair<std::string, Label>;
@@ -53,6 +54,7 @@ private:
     size_t maxLabels_;
     size_t maxBytes_;
     size_t bytes_ = 0;
+    size_t made_ = 0;
     const TtfLibrary* ttf_ = nullptr;  // null until the first label, and if text is off
     bool fontsTried_ = false;
     TTF_Font* regular_ = nullptr;

@@ -80,6 +80,7 @@ SDL_Texture* SdlTextures::Make(const Sprite* sprite) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     size_t bytes = image->pixels.size();
     lru_.push_front({sprite, texture, bytes, AllSolid(*image)});
+    ++made_;
     index_[sprite] = lru_.begin();
     bytes_ += bytes;
     Trim();

@@ -26,6 +26,7 @@ public:
     // may copy it instead of blending it; false for one not decoded.
     bool Opaque(const Sprite* sprite) const;
     size_t Bytes() const { return bytes_; }
+    size_t Made() const { return made_; }  // textures decoded so far
 
 private:
     struct Entry {
@@ -39,6 +40,7 @@ private:
     SDL_Renderer* renderer_;
     size_t maxBytes_;
     size_t bytes_ = 0;
+    size_t made_ = 0;
     std::list<Entry> lru_;  // most recent first
     std::unordered_map<const Sprite*, std::list<Entry>::iterator> index_;
 };

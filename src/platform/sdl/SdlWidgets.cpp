@@ -48,14 +48,12 @@ void SdlWidgets::Draw(const Widget& widget, Vec2 screen) {
 
 // A ring round the button a pad's focus is on, a few reference pixels outside it.
 void SdlWidgets::DrawFocus(const SDL_FRect& rect, float scale) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 255, 226, 92, 255);
     float gap = 6 * scale;
     int rings = std::max(2, static_cast<int>(std::lround(5 * scale)));
     for (int i = 0; i < rings; ++i) {
         SDL_FRect ring{rect.x - gap - i, rect.y - gap - i, rect.w + 2 * (gap + i),
                        rect.h + 2 * (gap + i)};
-        SDL_RenderDrawRectF(renderer_, &ring);
+        sink_.Outline(ring, {255, 226, 92, 255});
     }
 }
 
@@ -82,9 +80,7 @@ void SdlWidgets::DrawImage(const Image& image, const SDL_FRect& rect) {
     }
     SDL_Color c = ToSdl(image.color);
     if (!texture) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(renderer_, &dst);
+        sink_.Fill(dst, c);
         return;
     }
     if (DrawFromCopy(image, texture, rect, part, c)) return;
@@ -95,7 +91,7 @@ void SdlWidgets::DrawImage(const Image& image, const SDL_FRect& rect) {
                  std::max(1, static_cast<int>(std::lround(part.h * h)))};
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    sink_.Copy(texture, &src, dst);
 }
 
 // The whole picture's copy at the rect's size, the filled part cut from it; false when there is no
@@ -115,7 +111,7 @@ bool SdlWidgets::DrawFromCopy(const Image& image, SDL_Texture* texture, const SD
     SDL_Rect dst = SdlCopyCache::Part(part, size);
     if (copy->width == size.x && copy->height == size.y) dst.w = src.w, dst.h = src.h;
     dst.x += left, dst.y += top;
-    if (src.w > 0 && src.h > 0) SDL_RenderCopy(renderer_, copy->texture, &src, &dst);
+    if (src.w > 0 && src.h > 0) sink_.Copy(copy->texture, src, dst);
     return true;
 }
 
@@ -136,8 +132,8 @@ void SdlWidgets::DrawRadial(const Image& image, SDL_Texture* texture, const SDL_
     std::vector<int> indices;
     for (size_t i = 2; i < fan_.size(); ++i)
         indices.insert(indices.end(), {0, static_cast<int>(i - 1), static_cast<int>(i)});
-    SDL_RenderGeometry(renderer_, texture, fan_.data(), static_cast<int>(fan_.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    sink_.Geometry(texture, fan_.data(), static_cast<int>(fan_.size()), indices.data(),
+                   static_cast<int>(indices.size()));
 }
 
 void SdlWidgets::DrawText(const Text& text, const SDL_FRect& rect, float scale) {
@@ -154,7 +150,7 @@ void SdlWidgets::DrawText(const Text& text, const SDL_FRect& rect, float scale) 
     SDL_FRect dst{std::round(x), std::round(rect.y + (rect.h - label->height) * 0.5f),
                   static_cast<float>(label->width), static_cast<float>(label->height)};
     SDL_SetTextureAlphaMod(label->texture, c.a);
-    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
+    sink_.Copy(label->texture, nullptr, dst);
 }
 
 }  // namespace platform::sdl

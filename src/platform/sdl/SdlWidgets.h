@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlCopyCache.h"
+#include "platform/sdl/SdlDrawSink.h"
 #include "platform/sdl/SdlTextCache.h"
 #include "platform/sdl/SdlTextures.h"
 
@@ -16,9 +17,8 @@ namespace platform::sdl {
 // picture comes from a copy at its drawn size, as world sprites do.
 class SdlWidgets {
 public:
-    SdlWidgets(SDL_Renderer* renderer, SdlTextures& textures, SdlTextCache& text,
-               SdlCopyCache& copies)
-        : renderer_(renderer), textures_(textures), text_(text), copies_(copies) {}
+    SdlWidgets(SdlDrawSink& sink, SdlTextures& textures, SdlTextCache& text, SdlCopyCache& copies)
+        : sink_(sink), textures_(textures), text_(text), copies_(copies) {}
     void Draw(const Widget& widget, Vec2 screen);
 
     // Labels of this reference size and up are set in bold.
@@ -31,7 +31,7 @@ private:
     void DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& rect);
     void DrawText(const Text& text, const SDL_FRect& rect, float scale);
     void DrawFocus(const SDL_FRect& rect, float scale);
-    SDL_Renderer* renderer_;
+    SdlDrawSink& sink_;
     SdlTextures& textures_;
     SdlTextCache& text_;
     SdlCopyCache& copies_;

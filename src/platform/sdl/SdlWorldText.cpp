@@ -21,7 +21,7 @@ void SdlWorldText::Draw(const TextRenderer& text, const Camera& camera, Vec2 scr
     SDL_FRect dst{std::round(at.x - label->width * 0.5f), std::round(at.y - label->height * 0.5f),
                   static_cast<float>(label->width), static_cast<float>(label->height)};
     SDL_SetTextureAlphaMod(label->texture, c.a);
-    SDL_RenderCopyF(renderer_, label->texture, nullptr, &dst);
+    sink_.Copy(label->texture, nullptr, dst);
 }
 
 }  // namespace platform::sdl

@@ -3,6 +3,7 @@
 
 #include "platform/Camera.h"
 #include "platform/TextRenderer.h"
+#include "platform/sdl/SdlDrawSink.h"
 #include "platform/sdl/SdlTextCache.h"
 
 namespace platform::sdl {
@@ -11,11 +12,11 @@ namespace platform::sdl {
 // of the shared text cache, and their outline where they have one.
 class SdlWorldText {
 public:
-    SdlWorldText(SDL_Renderer* renderer, SdlTextCache& cache) : renderer_(renderer), cache_(cache) {}
+    SdlWorldText(SdlDrawSink& sink, SdlTextCache& cache) : sink_(sink), cache_(cache) {}
     void Draw(const TextRenderer& text, const Camera& camera, Vec2 screen);
 
 private:
-    SDL_Renderer* renderer_;
+    SdlDrawSink& sink_;
     SdlTextCache& cache_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Text.h"
 #include "platform/sdl/SdlOffscreen.h"
 #include "platform/sdl/SdlPixels.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -264,4 +265,59 @@ TEST(SdlRenderer, CanvasPicturesFromCopiesMatchTheDirectDrawAndKeepTheirFill) {
             EXPECT_TRUE(Near(PixelAt(shots.back(), past.x, past.y), kBlack));
         }
     }
+}
+
+// Told to skip unchanged frames, the renderer draws a frame that repeats the one before it, then
+// only looks at the next ones until something on screen changes.
+TEST(SdlRenderer, AStillFrameIsOnlyLookedAtAndAnyChangeIsDrawn) {
+    World w;
+    GameObject* canvas = AddCanvas(w.e);
+    Image* bar = AddImage(w.e, canvas, {0, 400}, {400, 40}, kGreen);
+    auto* label = w.e.CreateObject("label", canvas)->AddComponent<Text>();
+    label->size = {300, 80};
+    label->text = "Stage 1";
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(target);
+    {
+        sdl::SdlRenderer frames(software);
+        frames.SkipUnchangedFrames(true);
+        auto drawn = [&](int n) {
+            std::string seen;
+            for (int i = 0; i < n; ++i) {
+                frames.Render(w.e);
+                seen += frames.Drew() ? 'D' : '-';
+            }
+            return seen;
+        };
+        // Copies and labels made on the way count as changes; past them the frames are still.
+        auto settles = [&] { return drawn(12).ends_with("---"); };
+        EXPECT_TRUE(settles());
+        struct Case {
+            const char* what;
+            std::function<void()> change;
+        } cases[] = {
+            {"moved", [&] { w.renderer->transform().localPosition.x += 0.5f; }},
+            {"tinted", [&] { w.renderer->color = {1, 0.5f, 0.5f, 1}; }},
+            {"flipped", [&] { w.renderer->flipX = true; }},
+            {"scrolled", [&] { w.renderer->textureOffset = {0.25f, 0}; }},
+            {"a new backdrop colour", [&] { Camera::Main(w.e)->backgroundColor = {0, 0, 1, 1}; }},
+            {"a bar filling", [&] { bar->fillAmount = 0.5f; }},
+            {"a label's text", [&] { label->text = "Stage 2"; }},
+            {"the target lost its picture", [&] { frames.Invalidate(); }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.change();
+            EXPECT_EQ(drawn(1), "D");
+            EXPECT_TRUE(settles());
+        }
+        sdl::RgbaImage shown{1600, 900, std::vector<uint8_t>(1600 * 900 * 4)};
+        SDL_ConvertPixels(1600, 900, target->format->format, target->pixels, target->pitch,
+                          SDL_PIXELFORMAT_RGBA32, shown.pixels.data(), 1600 * 4);
+        for (size_t i = 3; i < shown.pixels.size(); i += 4) shown.pixels[i] = 255;
+        EXPECT_LT(MeanDifference(shown, Render(w.e, 1600, 900)), 1.0)
+            << "the picture left on the target is the frame's";
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(target);
 }
