@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BusiestLevel.h"
+#include "ScreenOfOneBlend.h"
 #include "platform/Camera.h"
 #include "platform/Resources.h"
 #include "platform/sdl/SdlOffscreen.h"
@@ -26,6 +27,26 @@ std::unique_ptr<BusiestLevel> DrawnLevel() {
     auto level = std::make_unique<BusiestLevel>();
     level->StartBrawl();
     return level;
+}
+
+// BATTLE_RENDER_SHOT=PREFIX saves, before the measurement, frames as the running renderer draws
+// them beside the same frames drawn by a fresh one, which has no copies and scales every picture
+// as it draws it: PREFIX_N.png and PREFIX_N_direct.png, at `points` points of the zoom (its
+// start, middle and end) or once.
+template <typename Next>
+void SaveShots(const std::string& prefix, BusiestLevel& level, sdl::SdlOffscreen& screen,
+               Next& next, int points, const long& frame) {
+    for (int point = 0; point < points; ++point) {
+        while (points > 1 && frame % 600 != point * 150) {
+            next();
+            screen.Render(level.engine);
+        }
+        std::string name = prefix + "_" + std::to_string(point);
+        screen.Save(name + ".png");
+        sdl::SdlOffscreen fresh(1280, 720);
+        fresh.Render(level.engine);
+        fresh.Save(name + "_direct.png");
+    }
 }
 
 // `zoom` sweeps the camera from 8 to 5 units over five seconds and back, as a boss's entrance
@@ -50,10 +71,9 @@ void RunBattleFrames(benchmark::State& state, bool zoom) {
         next();
         screen.Render(level->engine);
     }
-    // BATTLE_RENDER_SHOT=PREFIX keeps the last of those frames, to compare the pictures of two
-    // builds: PREFIX.png, or PREFIX_zoom.png mid-zoom.
     if (const char* shot = std::getenv("BATTLE_RENDER_SHOT"))
-        screen.Save(std::string(shot) + (zoom ? "_zoom.png" : ".png"));
+        SaveShots(std::string(shot) + (zoom ? "_zoom" : "_battle"), *level, screen, next,
+                  zoom ? 3 : 1, frame);
     for (auto _ : state) {
         state.PauseTiming();
         next();
@@ -73,29 +93,7 @@ void BM_BattleFrameZooming(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrameZooming)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The reference beside them: one blended 1280x720 picture copied at 1:1, every pixel of the
-// screen touched once, as the cheapest frame that covers the screen.
-void BM_ScreenOfOneBlend(benchmark::State& state) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, 1280, 720);
-    if (!picture) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    for (auto _ : state) {
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-    }
-    SDL_DestroyTexture(picture);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-}
-BENCHMARK(BM_ScreenOfOneBlend)->Unit(benchmark::kMillisecond);
+BENCHMARK(bench::BM_ScreenOfOneBlend)->Unit(benchmark::kMillisecond);  // the reference
 
 }  // namespace
 BENCHMARK_MAIN();
