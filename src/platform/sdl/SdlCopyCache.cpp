@@ -20,6 +20,15 @@ Uint8 Step(Uint8 v) {
     return v >= 248 ? 255 : v & 0xF8;
 }
 
+// A window without alpha takes copies in its own format; anything else (an offscreen surface, a
+// window with alpha) the format the software renderer blends fastest.
+Uint32 SolidFormatOf(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    bool opaque = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_BGR888;
+    return opaque ? format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+}
+
 bool IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -28,7 +37,10 @@ bool IsSoftware(SDL_Renderer* renderer) {
 }  // namespace
 
 SdlCopyCache::SdlCopyCache(SDL_Renderer* renderer, size_t maxBytes)
-    : renderer_(renderer), software_(IsSoftware(renderer)), maxBytes_(maxBytes) {}
+    : renderer_(renderer),
+      software_(IsSoftware(renderer)),
+      solidFormat_(SolidFormatOf(renderer)),
+      maxBytes_(maxBytes) {}
 
 size_t SdlCopyCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>{}(k.owner);
@@ -50,6 +62,7 @@ struct SdlCopyCache::Ask {
     int degrees;
     SDL_RendererFlip flip;
     SDL_Color tint;
+    bool solid;
     Key KeyOf() const {
         return {owner,
                 {src.x, src.y, src.w, src.h, size.x, size.y, Quarter(pivot.x), Quarter(pivot.y),
@@ -70,7 +83,8 @@ SDL_Point SdlCopyCache::StepOf(SDL_Point size, const SDL_Rect& src) {
 }
 
 // A size is made its own copy on its second ask unless a step stands in for it; then only once
-// it has held for kSettled asks, so a zoom's sizes, each drawn for a frame or two, make none.
+// it has held for kSettled asks, so a zoom's sizes, each drawn for a frame or two, make none. A
+// step is made on its first ask: a size that passes by has shown that it moves.
 SDL_Rect SdlCopyCache::Part(SDL_FRect f, SDL_Point size) {
     auto at = [](float v, int n) { return static_cast<int>(std::lround(v * n)); };
     int x = at(f.x, size.x), y = at(f.y, size.y);
@@ -79,9 +93,10 @@ SDL_Rect SdlCopyCache::Part(SDL_FRect f, SDL_Point size) {
 
 const SdlCopyCache::Copy* SdlCopyCache::Get(const void* owner, SDL_Texture* texture,
                                             const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
-                                            int degrees, SDL_RendererFlip flip, SDL_Color tint) {
+                                            int degrees, SDL_RendererFlip flip, SDL_Color tint,
+                                            bool solid) {
     tint = {Step(tint.r), Step(tint.g), Step(tint.b), Step(tint.a)};
-    Ask ask{owner, texture, src, size, pivot, degrees, flip, tint};
+    Ask ask{owner, texture, src, size, pivot, degrees, flip, tint, solid};
     Entry& exact = Find(ask);
     if (exact.second.texture) return &exact.second;
     SDL_Point step = StepOf(size, src);
@@ -92,7 +107,7 @@ const SdlCopyCache::Copy* SdlCopyCache::Get(const void* owner, SDL_Texture* text
     stepAsk.size = step;
     stepAsk.pivot = {pivot.x * step.x / size.x, pivot.y * step.y / size.y};
     Entry& stand = Find(stepAsk);
-    return stand.second.texture || stand.second.asks >= 2 ? Make(stand, stepAsk) : nullptr;
+    return Make(stand, stepAsk);
 }
 
 SdlCopyCache::Entry& SdlCopyCache::Find(const Ask& ask) {
@@ -112,7 +127,7 @@ SdlCopyCache::Entry& SdlCopyCache::Find(const Ask& ask) {
 const SdlCopyCache::Copy* SdlCopyCache::Make(Entry& entry, const Ask& ask) {
     Copy& copy = entry.second;
     if (copy.texture) return &copy;
-    Copy made = Build(ask.texture, ask.src, ask.size, ask.pivot, ask.degrees, ask.flip, ask.tint);
+    Copy made = Build(ask);
     if (!made.texture) return nullptr;
     made.asks = copy.asks;
     ++made_;
@@ -123,9 +138,8 @@ const SdlCopyCache::Copy* SdlCopyCache::Make(Entry& entry, const Ask& ask) {
 }
 
 // Draws the piece scaled, turned and tinted into a clear texture just big enough to hold it.
-SdlCopyCache::Copy SdlCopyCache::Build(SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
-                                       SDL_FPoint pivot, int degrees, SDL_RendererFlip flip,
-                                       SDL_Color tint) {
+SdlCopyCache::Copy SdlCopyCache::Build(const Ask& ask) {
+    [[maybe_unused]] auto [owner, texture, src, size, pivot, degrees, flip, tint, solid] = ask;
     float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
     int w = size.x, h = size.y;
     SDL_FPoint at = pivot;  // the pivot inside the copy
@@ -145,7 +159,9 @@ SdlCopyCache::Copy SdlCopyCache::Build(SDL_Texture* texture, const SDL_Rect& src
         at = {-std::floor(minX), -std::floor(minY)};
     }
     SDL_Texture* copy =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_CreateTexture(renderer_,
+                          solid && degrees == 0 ? solidFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                          SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return {};
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);  // a step's copy is drawn a little smaller

@@ -34,9 +34,12 @@ public:
     // `owner` names the picture for as long as the cache lives (its sprite); `size` is the
     // piece's unturned size on screen, `pivot` its turning point inside it. An unturned piece may
     // come back at its step's size, a little bigger than `size`. Null when there is no copy yet,
-    // or when it cannot be made: the caller draws directly then.
+    // or when it cannot be made: the caller draws directly then. A `solid` copy (a solid picture,
+    // unturned, its tint not see-through) is made in the screen's own format where that has no
+    // alpha, so that it is copied without a conversion.
     const Copy* Get(const void* owner, SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
-                    SDL_FPoint pivot, int degrees, SDL_RendererFlip flip, SDL_Color tint);
+                    SDL_FPoint pivot, int degrees, SDL_RendererFlip flip, SDL_Color tint,
+                    bool solid = false);
     // Only a software renderer pays for scaling on every draw; a GPU scales for nothing.
     bool Active() const { return software_; }
     size_t Bytes() const { return bytes_; }
@@ -60,11 +63,11 @@ private:
     struct Ask;
     Entry& Find(const Ask& ask);  // counts the ask; the entry is the most recent after it
     const Copy* Make(Entry& entry, const Ask& ask);
-    Copy Build(SDL_Texture* texture, const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
-               int degrees, SDL_RendererFlip flip, SDL_Color tint);
+    Copy Build(const Ask& ask);
     void Trim();
     SDL_Renderer* renderer_;
     bool software_;
+    Uint32 solidFormat_;
     size_t maxBytes_;
     size_t bytes_ = 0;
     size_t made_ = 0;

@@ -156,7 +156,7 @@ bool SdlSprites::DrawFromCopy(const Quad& q, const Piece (&pieces)[4]) {
         texture = q.texture;
         Tint(texture, q.tint);
     } else if ((copy = copies_.Get(q.sprite, q.texture, {0, 0, q.texW, q.texH}, size, {0, 0}, 0,
-                                   FlipOf(q.flipX, q.flipY), q.tint))) {
+                                   FlipOf(q.flipX, q.flipY), q.tint, q.opaque))) {
         texture = copy->texture;
         from = {copy->width, copy->height};
     } else {
