@@ -27,10 +27,7 @@ target_compile_definitions(brawler PRIVATE BRAWLER_VERSION="${PROJECT_VERSION}"
 # routine hands over to the one it awaits, or back, without growing the stack.
 target_compile_options(brawler PRIVATE -fwasm-exceptions -mtail-call
   -Wno-deprecated-experimental-coroutine)
-# Most of a source's compile is the standard headers it includes: parsed once for all of them.
-target_precompile_headers(brawler PRIVATE <algorithm> <array> <cmath> <cstdint> <filesystem>
-  <functional> <iostream> <map> <memory> <optional> <sstream> <string> <string_view>
-  <unordered_map> <utility> <vector>)
+target_precompile_headers(brawler PRIVATE ${BRAWLER_STANDARD_HEADERS})
 target_link_directories(brawler PRIVATE ${BRAWLER_WEB_DEPS}/lib)
 target_link_libraries(brawler PRIVATE SDL2_ttf freetype png16 z SDL2 idbfs.js)
 target_link_options(brawler PRIVATE -fwasm-exceptions -mtail-call -sFETCH=1 -sALLOW_MEMORY_GROWTH=1
