@@ -47,7 +47,6 @@ Campaign PlayCampaign(uint32_t seed) {
         CommandLine line;
         line.headless = true;
         line.seed = seed;
-        line.seedGiven = true;
         line.adMode = "ready";
         GameSession session(line, dir);
         Autoplay bot(session, seed);

@@ -29,7 +29,7 @@ struct Game {
     Game() {
         platform::Log::SetEcho(false);
         line.headless = true;
-        line.seedGiven = true;
+        line.seed = 0;
         session = std::make_unique<GameSession>(
             line, std::filesystem::temp_directory_path() / "brawler-fuzz-script");
         for (int i = 0; i < 30; ++i) session->Step();

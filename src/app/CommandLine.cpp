@@ -15,8 +15,10 @@ using Setter = std::function<bool(CommandLine&, const std::string&)>;
 const std::map<std::string, Setter>& ValueFlags() {
     static const std::map<std::string, Setter> flags = {
         {"--seed", [](CommandLine& c, const std::string& v) {
-             c.seedGiven = true;
-             return platform::ParseNumber(v, c.seed);
+             uint32_t seed = 0;
+             if (!platform::ParseNumber(v, seed)) return false;
+             c.seed = seed;
+             return true;
          }},
         {"--data-dir", [](CommandLine& c, const std::string& v) {
              c.dataDir = v;

@@ -12,8 +12,7 @@ struct CommandLine {
     bool frameStats = false;    // --frame-stats: the window prints its frame times at the end
     bool window = false;        // --window: a QA script runs in the window, at real time
     bool verbose = false;       // --verbose: the libraries' own start-up lines reach the terminal
-    uint32_t seed = 0;
-    bool seedGiven = false;
+    std::optional<uint32_t> seed;  // --seed N; none: the random stream's own start
     std::string dataDir;        // empty: the user's data directory
     std::string scriptFile;     // --script FILE
     std::string scriptText;     // -e 'cmd; cmd'

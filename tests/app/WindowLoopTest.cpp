@@ -37,7 +37,6 @@ struct WindowGame {
         fs::remove_all(dir);
         CommandLine line;
         line.seed = 7;
-        line.seedGiven = true;
         session.emplace(line, dir);
         if (!WindowFrontEnd::OpenDisplay()) return;
         window.emplace(*session);

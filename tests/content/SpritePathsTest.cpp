@@ -113,7 +113,6 @@ TEST_F(SpritePaths, EverySceneAndAFightInEachLocationNameBuiltPictures) {
     CommandLine line;
     line.headless = true;
     line.seed = 7;
-    line.seedGiven = true;
     {
         GameSession session(line, dir);
         std::ostringstream out;

@@ -4,10 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/GameSession.h"
-#include "app/QaDriver.h"
 #include "platform/Log.h"
 #include "support/ScratchPath.h"
+#include "support/ScriptRun.h"
 
 // Scripted headless runs through the real Home scene: a player's taps and drags on the crafting
 // screen and the safe, then the game started again on the same save.
@@ -28,14 +27,8 @@ public:
     }
     // One start of the game on the save, running the script; its answers.
     std::string Run(const std::string& script, QaDriver::Status expected = QaDriver::kOk) {
-        CommandLine line;
-        line.headless = true;
-        line.seed = 3;
-        line.seedGiven = true;
-        GameSession session(line, dir_);
         std::ostringstream out;
-        QaDriver driver(session, out);
-        EXPECT_EQ(driver.Run(QaDriver::LinesOfInline(script)), expected) << out.str();
+        EXPECT_EQ(testing_support::RunScript(dir_, script, 3, out), expected) << out.str();
         return out.str();
     }
 

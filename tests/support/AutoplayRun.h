@@ -31,7 +31,6 @@ struct AutoplayRun {
         CommandLine line;
         line.headless = true;
         line.seed = seed;
-        line.seedGiven = true;
         line.adMode = "ready";
         session.emplace(line, dir);
         bot.emplace(*session, seed);

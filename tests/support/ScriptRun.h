@@ -13,6 +13,18 @@
 
 namespace testing_support {
 
+// A fresh headless game on the data folder `dir` running `script` in-process; the answers go to
+// `out`. The folder is kept as the game left it, so a second start finds the save.
+inline QaDriver::Status RunScript(const std::filesystem::path& dir, const std::string& script,
+                                  uint32_t seed, std::ostream& out) {
+    CommandLine line;
+    line.headless = true;
+    line.seed = seed;
+    GameSession session(line, dir);
+    QaDriver driver(session, out);
+    return driver.Run(QaDriver::LinesOfInline(script));
+}
+
 // A QA script run in-process against a fresh headless game in its own data folder, which is
 // removed afterwards. The log is quiet and starts empty, so a script's `log` shows only its run.
 struct ScriptRun {
@@ -26,13 +38,7 @@ struct ScriptRun {
         if (name.empty()) name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         dir = ScratchPath("run-" + name);
         std::filesystem::remove_all(dir);
-        CommandLine line;
-        line.headless = true;
-        line.seed = seed;
-        line.seedGiven = true;
-        GameSession session(line, dir);
-        QaDriver driver(session, out);
-        status = driver.Run(QaDriver::LinesOfInline(script));
+        status = RunScript(dir, script, seed, out);
     }
     ~ScriptRun() {
         std::filesystem::remove_all(dir);
