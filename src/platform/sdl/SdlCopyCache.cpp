@@ -82,15 +82,14 @@ SDL_Point SdlCopyCache::StepOf(SDL_Point size, const SDL_Rect& src) {
     return {up(size.x, src.w), up(size.y, src.h)};
 }
 
-// A size is made its own copy on its second ask unless a step stands in for it; then only once
-// it has held for kSettled asks, so a zoom's sizes, each drawn for a frame or two, make none. A
-// step is made on its first ask: a size that passes by has shown that it moves.
 SDL_Rect SdlCopyCache::Part(SDL_FRect f, SDL_Point size) {
     auto at = [](float v, int n) { return static_cast<int>(std::lround(v * n)); };
     int x = at(f.x, size.x), y = at(f.y, size.y);
     return {x, y, at(f.x + f.w, size.x) - x, at(f.y + f.h, size.y) - y};
 }
 
+// An alpha that passes by (a fade) is answered, until it holds for kSettled asks, by the copy at
+// full alpha drawn see-through: a fade would otherwise make a copy on every frame.
 const SdlCopyCache::Copy* SdlCopyCache::Get(const void* owner, SDL_Texture* texture,
                                             const SDL_Rect& src, SDL_Point size, SDL_FPoint pivot,
                                             int degrees, SDL_RendererFlip flip, SDL_Color tint,
@@ -98,16 +97,40 @@ const SdlCopyCache::Copy* SdlCopyCache::Get(const void* owner, SDL_Texture* text
     tint = {Step(tint.r), Step(tint.g), Step(tint.b), Step(tint.a)};
     Ask ask{owner, texture, src, size, pivot, degrees, flip, tint, solid};
     Entry& exact = Find(ask);
+    Uint8 alpha = 255;  // what the copy is drawn with
+    const Copy* copy = &exact.second;
+    if (!exact.second.texture && tint.a < 255 && exact.second.asks < kSettled) {
+        alpha = tint.a;
+        ask.tint.a = 255;
+        copy = Sized(Find(ask), ask);
+    } else if (!exact.second.texture) {
+        copy = Sized(exact, ask);
+    }
+    if (copy) ReadyToDraw(*copy, ask, alpha);
+    return copy;
+}
+
+// A size is made its own copy on its second ask unless a step stands in for it; then only once
+// it has held for kSettled asks, so a zoom's sizes, each drawn for a frame or two, make none. A
+// step is made on its first ask: a size that passes by has shown that it moves.
+const SdlCopyCache::Copy* SdlCopyCache::Sized(Entry& exact, const Ask& ask) {
     if (exact.second.texture) return &exact.second;
-    SDL_Point step = StepOf(size, src);
-    if (degrees != 0 || (step.x == size.x && step.y == size.y))
+    SDL_Point step = StepOf(ask.size, ask.src);
+    if (ask.degrees != 0 || (step.x == ask.size.x && step.y == ask.size.y))
         return exact.second.asks >= 2 ? Make(exact, ask) : nullptr;
     if (exact.second.asks >= kSettled) return Make(exact, ask);
     Ask stepAsk = ask;
     stepAsk.size = step;
-    stepAsk.pivot = {pivot.x * step.x / size.x, pivot.y * step.y / size.y};
-    Entry& stand = Find(stepAsk);
-    return Make(stand, stepAsk);
+    stepAsk.pivot = {ask.pivot.x * step.x / ask.size.x, ask.pivot.y * step.y / ask.size.y};
+    return Make(Find(stepAsk), stepAsk);
+}
+
+// A copy of a solid picture drawn whole is copied, not blended: blending a picture without alpha
+// at full alpha takes the software renderer's slowest path.
+void SdlCopyCache::ReadyToDraw(const Copy& copy, const Ask& ask, Uint8 alpha) {
+    bool opaque = ask.solid && ask.degrees == 0 && ask.tint.a == 255 && alpha == 255;
+    SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(copy.texture, alpha);
 }
 
 SdlCopyCache::Entry& SdlCopyCache::Find(const Ask& ask) {
@@ -160,7 +183,8 @@ SdlCopyCache::Copy SdlCopyCache::Build(const Ask& ask) {
     }
     SDL_Texture* copy =
         SDL_CreateTexture(renderer_,
-                          solid && degrees == 0 ? solidFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                          solid && degrees == 0 && tint.a == 255 ? solidFormat_
+                                                                 : Uint32{SDL_PIXELFORMAT_ARGB8888},
                           SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return {};
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);

@@ -13,7 +13,8 @@ namespace platform::sdl {
 // plain blend at 1:1. A copy is made the second time it is asked for; the least recently drawn go
 // past a byte budget. A size that passes by (a zoom, a pop) is answered, while it has no copy of
 // its own, by the copy of its step: the scale rounded up to steps of about 2 %, which one zoom
-// asks for over several frames and the caller draws a little smaller.
+// asks for over several frames and the caller draws a little smaller. An alpha that passes by (a
+// fade) is answered likewise by the copy at full alpha, drawn see-through.
 class SdlCopyCache {
 public:
     struct Copy {
@@ -34,9 +35,10 @@ public:
     // `owner` names the picture for as long as the cache lives (its sprite); `size` is the
     // piece's unturned size on screen, `pivot` its turning point inside it. An unturned piece may
     // come back at its step's size, a little bigger than `size`. Null when there is no copy yet,
-    // or when it cannot be made: the caller draws directly then. A `solid` copy (a solid picture,
-    // unturned, its tint not see-through) is made in the screen's own format where that has no
-    // alpha, so that it is copied without a conversion.
+    // or when it cannot be made: the caller draws directly then. The copy comes ready to draw,
+    // its blend and alpha set. A copy of a `solid` picture (no see-through pixels), unturned, at
+    // full alpha is made in the screen's own format where that has no alpha, so that it is
+    // copied without a conversion, and it is copied, not blended, when drawn at full alpha.
     const Copy* Get(const void* owner, SDL_Texture* texture, const SDL_Rect& src, SDL_Point size,
                     SDL_FPoint pivot, int degrees, SDL_RendererFlip flip, SDL_Color tint,
                     bool solid = false);
@@ -62,6 +64,8 @@ private:
     using Entry = std::pair<Key, Copy>;
     struct Ask;
     Entry& Find(const Ask& ask);  // counts the ask; the entry is the most recent after it
+    const Copy* Sized(Entry& exact, const Ask& ask);
+    static void ReadyToDraw(const Copy& copy, const Ask& ask, Uint8 alpha);
     const Copy* Make(Entry& entry, const Ask& ask);
     Copy Build(const Ask& ask);
     void Trim();

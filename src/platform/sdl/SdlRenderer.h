@@ -31,6 +31,7 @@ public:
     bool Drew() const { return drew_; }  // false: the last frame showed what the target holds
     void Invalidate() { still_ = false, last_ = 0; }  // the target lost its picture
     const SdlTextCache& TextCache() const { return text_; }
+    const SdlCopyCache& Copies() const { return copies_; }
 
 private:
     uint64_t Pass(const Engine& engine, bool draw);

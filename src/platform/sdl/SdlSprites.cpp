@@ -155,14 +155,15 @@ bool SdlSprites::DrawFromCopy(const Quad& q, const Piece (&pieces)[4]) {
     if (size.x == q.texW && size.y == q.texH && !q.flipX && !q.flipY && Plain(q.tint)) {
         texture = q.texture;
         Tint(texture, q.tint);
+        BlendAs(texture, q.opaque);
     } else if ((copy = copies_.Get(q.sprite, q.texture, {0, 0, q.texW, q.texH}, size, {0, 0}, 0,
-                                   FlipOf(q.flipX, q.flipY), q.tint, q.opaque))) {
+                                   FlipOf(q.flipX, q.flipY), q.tint,
+                                   textures_.Opaque(q.sprite)))) {
         texture = copy->texture;
         from = {copy->width, copy->height};
     } else {
         return false;
     }
-    BlendAs(texture, q.opaque);
     const int left = Round(q.left), top = Round(q.top);
     for (const Piece& p : pieces) {
         if (p.Empty()) continue;

@@ -105,7 +105,8 @@ bool SdlWidgets::DrawFromCopy(const Image& image, SDL_Texture* texture, const SD
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     const SdlCopyCache::Copy* copy =
-        copies_.Get(image.sprite, texture, {0, 0, w, h}, size, {0, 0}, 0, SDL_FLIP_NONE, tint);
+        copies_.Get(image.sprite, texture, {0, 0, w, h}, size, {0, 0}, 0, SDL_FLIP_NONE, tint,
+                    textures_.Opaque(image.sprite));
     if (!copy) return false;
     SDL_Rect src = SdlCopyCache::Part(part, {copy->width, copy->height});
     SDL_Rect dst = SdlCopyCache::Part(part, size);

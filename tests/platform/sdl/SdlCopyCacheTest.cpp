@@ -94,3 +94,47 @@ TEST(SdlCopyCache, ASizeThatPassesByIsAnsweredByItsStepAndOneThatHoldsByItsOwn) 
         EXPECT_EQ(again.y, step.y);
     }
 }
+
+// A fade asks for a new alpha every frame: while an alpha has no copy of its own, the copy at
+// full alpha answers, drawn see-through; an alpha that holds gets its own. A solid picture's copy
+// is copied at full alpha and blended otherwise.
+TEST(SdlCopyCache, AnAlphaThatPassesByIsDrawnFromTheCopyAtFullAlpha) {
+    Piece piece;
+    SdlCopyCache cache(piece.renderer);
+    auto get = [&](Uint8 alpha, bool solid) {
+        return cache.Get(piece.texture, piece.texture, {0, 0, 40, 20}, {20, 10}, {0, 0}, 0,
+                         SDL_FLIP_NONE, {255, 255, 255, alpha}, solid);
+    };
+    auto drawnWith = [](const SdlCopyCache::Copy* copy) {
+        Uint8 alpha = 0;
+        SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+        SDL_GetTextureAlphaMod(copy->texture, &alpha);
+        SDL_GetTextureBlendMode(copy->texture, &blend);
+        return std::pair{int{alpha}, blend};
+    };
+    get(255, true);
+    const SdlCopyCache::Copy* full = get(255, true);
+    ASSERT_NE(full, nullptr);
+    for (int alpha = 16; alpha < 248; alpha += 24) {
+        const SdlCopyCache::Copy* copy = get(static_cast<Uint8>(alpha), true);
+        ASSERT_EQ(copy, full) << alpha;
+        EXPECT_EQ(drawnWith(copy), std::pair(alpha, SDL_BLENDMODE_BLEND));
+    }
+    EXPECT_EQ(cache.Made(), 1u) << "a fade makes no copies";
+    const SdlCopyCache::Copy* held = nullptr;
+    for (int i = 0; i < SdlCopyCache::kSettled; ++i) held = get(128, true);
+    ASSERT_NE(held, nullptr);
+    EXPECT_NE(held, full) << "an alpha held for a while has a copy of its own";
+    EXPECT_EQ(drawnWith(held), std::pair(255, SDL_BLENDMODE_BLEND));
+    struct Case {
+        Uint8 alpha;
+        bool solid;
+        std::pair<int, SDL_BlendMode> drawn;
+    } cases[] = {{255, true, {255, SDL_BLENDMODE_NONE}},
+                 {255, false, {255, SDL_BLENDMODE_BLEND}},
+                 {64, false, {64, SDL_BLENDMODE_BLEND}}};
+    for (const Case& c : cases) {
+        get(c.alpha, c.solid);
+        EXPECT_EQ(drawnWith(get(c.alpha, c.solid)), c.drawn) << int{c.alpha} << c.solid;
+    }
+}

@@ -267,6 +267,28 @@ TEST(SdlRenderer, CanvasPicturesFromCopiesMatchTheDirectDrawAndKeepTheirFill) {
     }
 }
 
+// A scene change fades a picture over the whole screen in and out: it is drawn from one copy
+// see-through, not copied anew at every alpha, and looks as drawn directly at every step.
+TEST(SdlRenderer, AFadeComesFromOneCopyAndMatchesTheDirectDraw) {
+    auto stripes = StripeSprite({kRed, kBlue}, 64);
+    ASSERT_NE(stripes, nullptr);
+    Engine e;
+    GameObject* canvas = AddCanvas(e);
+    AddImage(e, canvas, {0, 0}, {1000, 600}, kGreen);
+    Image* fade = AddImage(e, canvas, {0, 0}, {1920, 1080}, {255, 255, 255});
+    fade->sprite = stripes.get();
+    sdl::SdlOffscreen screen(1280, 720);
+    size_t before = 0;  // once its size has its own copy
+    for (int frame = 0; frame <= 30; ++frame) {
+        if (frame == sdl::SdlCopyCache::kSettled) before = screen.Frames().Copies().Made();
+        fade->color.a = std::min(1.0f, 0.02f + frame / 30.0f);
+        SCOPED_TRACE(fade->color.a);
+        screen.Render(e);
+        EXPECT_LT(MeanDifference(screen.Pixels(), Render(e, 1280, 720)), 1.0);
+    }
+    EXPECT_EQ(screen.Frames().Copies().Made(), before) << "no copy made while the fade runs";
+}
+
 // Told to skip unchanged frames, the renderer draws a frame that repeats the one before it, then
 // only looks at the next ones until something on screen changes.
 TEST(SdlRenderer, AStillFrameIsOnlyLookedAtAndAnyChangeIsDrawn) {
