@@ -100,7 +100,7 @@ void PlayerAnimator::EndDance() {
 void PlayerAnimator::Death() {
     Legs_Stop();
     if (!animator) return;
-    animator->speed = 1;
+    animator->SetSpeed(1);
     animator->Play("Death");
 }
 

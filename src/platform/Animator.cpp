@@ -1,5 +1,8 @@
 #include "platform/Animator.h"
 
+#include <algorithm>
+
+#include "platform/AnimationPlayers.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -60,9 +63,17 @@ const AnimationState* AnimatorController::Default() const {
     return states.empty() ? nullptr : &states.front();
 }
 
-void Animator::OnEnable() { GetEngine().AddAnimator(this); }
+void Animator::OnEnable() { GetEngine().animation.Add(this); }
 
-void Animator::OnDisable() { GetEngine().RemoveAnimator(this); }
+void Animator::OnDisable() { GetEngine().animation.Remove(this); }
+
+Animator::Playback& Animator::Live() {
+    return listed_ == kUnlisted ? parked_ : GetEngine().animation.At(listed_);
+}
+
+const Animator::Playback& Animator::Live() const {
+    return listed_ == kUnlisted ? parked_ : GetEngine().animation.At(listed_);
+}
 
 void Animator::Play(const std::string& state) {
     const AnimationState* found = controller ? controller->Find(state) : nullptr;
@@ -70,28 +81,29 @@ void Animator::Play(const std::string& state) {
         Log::Line("Animator on " + gameObject->name + " has no state " + state);
         return;
     }
-    state_ = found;
-    time_ = 0;
-    finished_ = false;
-    ++playCount_;
+    Restart(found);
 }
 
 void Animator::Play() {
-    if (!state_ && controller) Rebind();
+    if (!Live().state && controller) Rebind();
     SetEnabled(true);
 }
 
-void Animator::Rebind() {
-    state_ = controller ? controller->Default() : nullptr;
-    time_ = 0;
-    finished_ = false;
-    ++playCount_;
+void Animator::Rebind() { Restart(controller ? controller->Default() : nullptr); }
+
+void Animator::Restart(const AnimationState* state) {
+    Playback& p = Live();
+    p.state = state;
+    p.time = 0;
+    p.finished = false;
+    p.quietUntil = -1;
+    ++p.playCount;
 }
 
 // Content may hand the controller over after the player was made; until a state is played the
 // default state is the current one.
 const AnimationState* Animator::Current() const {
-    if (state_) return state_;
+    if (const AnimationState* state = Live().state) return state;
     return controller ? controller->Default() : nullptr;
 }
 
@@ -102,71 +114,88 @@ const std::string& Animator::CurrentState() const {
 }
 
 float Animator::NormalizedTime() const {
-    return state_ && state_->length > 0 ? time_ / state_->length : 1.0f;
+    const Playback& p = Live();
+    return p.state && p.state->length > 0 ? p.time / p.state->length : 1.0f;
 }
 
 // Returns false when a handler switched state, which ends this frame's events of the old clip.
+// A handler may enable or disable players, which moves the playbacks: each is looked up anew.
 bool Animator::FireWindow(float from, float to, bool includeEnd) {
-    unsigned play = playCount_;
-    const AnimationState* state = state_;
+    unsigned play = Live().playCount;
+    const AnimationState* state = Live().state;
     for (const auto& e : state->events) {
         bool inside = e.time >= from && (e.time < to || (includeEnd && e.time <= to));
         if (!inside) continue;
         for (size_t i = 0; i < gameObject->Components().size(); ++i)
             gameObject->Components()[i]->HandleEvent(e.function);
-        if (playCount_ != play || !IsActiveAndEnabled()) return false;
+        if (Live().playCount != play || !IsActiveAndEnabled()) return false;
     }
     return true;
 }
 
 void Animator::Advance(float deltaTime) {
-    if (!state_) state_ = Current();
-    if (!state_ || finished_ || speed <= 0 || deltaTime <= 0) return;
-    Step(deltaTime * speed);
-    ApplyTracks();
+    Playback& p = Live();
+    if (!p.state) p.state = Current();
+    if (p.state && !p.finished && p.speed > 0 && deltaTime > 0) {
+        Step(deltaTime * p.speed);
+        ApplyTracks();
+    }
+    Playback& after = Live();
+    after.quietUntil = QuietUntil(after);
 }
 
 void Animator::Step(float step) {
-    float length = state_->length;
-    if (!state_->loop || length <= 0) {
-        float to = time_ + step;
+    Playback& p = Live();
+    float length = p.state->length;
+    if (!p.state->loop || length <= 0) {
+        float to = p.time + step;
         bool ends = to >= length;
         if (ends) to = length;
-        float from = time_;
-        time_ = to;
-        if (ends) finished_ = true;
+        float from = p.time;
+        p.time = to;
+        if (ends) p.finished = true;
         FireWindow(from, to, ends);
         return;
     }
-    float from = time_;
-    float to = time_ + step;
+    float from = p.time;
+    float to = p.time + step;
     while (to >= length) {
-        time_ = 0;
+        Live().time = 0;
         if (!FireWindow(from, length, true)) return;
         from = 0;
         to -= length;
     }
-    time_ = to;
+    Live().time = to;
     FireWindow(from, to, false);
+}
+
+// Events are sorted by time, so the first at or after the current time is the next due.
+float Animator::QuietUntil(const Playback& p) {
+    if (!p.state || p.finished || !p.state->tracks.empty()) return -1;
+    for (const AnimationEvent& e : p.state->events)
+        if (e.time >= p.time) return std::min(e.time, p.state->length);
+    return p.state->length;
 }
 
 // A part missing from this object is skipped, so one clip can serve a lighter variant.
 void Animator::ResolveTrackTargets() {
-    resolvedFor_ = state_;
+    resolvedFor_ = Live().state;
     trackTargets_.clear();
-    for (const AnimationTrack& track : state_->tracks) {
+    for (const AnimationTrack& track : resolvedFor_->tracks) {
         Transform* target = track.path.empty() ? &transform() : transform().Find(track.path);
         trackTargets_.emplace_back(target ? target->gameObject : nullptr);
     }
 }
 
 void Animator::ApplyTracks() {
-    if (state_->tracks.empty()) return;
-    if (resolvedFor_ != state_) ResolveTrackTargets();
-    for (size_t i = 0; i < state_->tracks.size(); ++i) {
-        const AnimationTrack& track = state_->tracks[i];
+    const Playback& p = Live();
+    const AnimationState* state = p.state;
+    if (!state || state->tracks.empty()) return;
+    if (resolvedFor_ != state) ResolveTrackTargets();
+    for (size_t i = 0; i < state->tracks.size(); ++i) {
+        const AnimationTrack& track = state->tracks[i];
         GameObject* target = trackTargets_[i].Get();
-        if (target && !track.keys.empty()) Apply(track, target->transform, time_);
+        if (target && !track.keys.empty()) Apply(track, target->transform, p.time);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,35 +65,51 @@ struct AnimatorController {
 class Animator : public Component {
 public:
     std::shared_ptr<const AnimatorController> controller;
-    float speed = 1;
 
     void Play(const std::string& state);  // from its start
     void Play();                          // play on from the current state
     void Rebind();                        // back to the default state at its start
     const std::string& CurrentState() const;
     bool IsInState(const std::string& state) const { return CurrentState() == state; }
-    float StateTime() const { return time_; }
+    float StateTime() const { return Live().time; }
     float NormalizedTime() const;
-    bool Finished() const { return finished_; }
+    bool Finished() const { return Live().finished; }
+    float Speed() const { return Live().speed; }
+    void SetSpeed(float speed) { Live().speed = speed; }
 
     void OnEnable() override;
     void OnDisable() override;
-    // Called by the engine once a frame with the game time of the frame.
-    void Advance(float deltaTime);
+
+    // Where a player is in its clip. While the player is enabled this lies in the engine's list
+    // of players, which advances most of them with no call; while disabled, in the player.
+    struct Playback {
+        Animator* owner = nullptr;
+        const AnimationState* state = nullptr;
+        float time = 0;
+        float speed = 1;
+        // The clip's time before which an advance only moves the time: the next event or the
+        // clip's end. Below zero when every advance needs the player (tracks to pose, no state).
+        float quietUntil = -1;
+        bool finished = false;
+        unsigned playCount = 0;
+    };
 
 private:
-    friend class Engine;
-    static constexpr size_t kUnlisted = static_cast<size_t>(-1);
-    size_t listed_ = kUnlisted;  // its place in the engine's list of players
+    friend class AnimationPlayers;
+    static constexpr uint32_t kUnlisted = static_cast<uint32_t>(-1);
+    Playback& Live();
+    const Playback& Live() const;
+    // Called by the engine's list for the players it cannot advance itself.
+    void Advance(float deltaTime);
     void Step(float step);
     void ApplyTracks();
     void ResolveTrackTargets();
     bool FireWindow(float from, float to, bool includeEnd);
+    void Restart(const AnimationState* state);
     const AnimationState* Current() const;
-    const AnimationState* state_ = nullptr;
-    float time_ = 0;
-    bool finished_ = false;
-    unsigned playCount_ = 0;
+    static float QuietUntil(const Playback& playback);
+    Playback parked_;
+    uint32_t listed_ = kUnlisted;  // its place in the engine's list while enabled
     // The parts the current state's tracks move, found once when the state is first applied.
     const AnimationState* resolvedFor_ = nullptr;
     std::vector<Ref<GameObject>> trackTargets_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/Animator.h"
 #include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -62,7 +61,7 @@ void Engine::Step(float realDeltaTime) {
     routines.ResumeFrame(time.time);
     delayedCalls.RunDue(time.time, routines.Epoch());
     tweens->Advance(time.deltaTime);                           // 8
-    AdvanceAnimators();                                        // 9
+    animation.Advance(time.deltaTime);                         // 9
     LateUpdateAll();                                           // 10
     if (renderer) renderer->Render(*this);                     // 11
     routines.ResumeEndOfFrame();                               // 12
@@ -125,36 +124,6 @@ void Engine::RunPhase(const std::vector<Component*>& list, void (Component::*hoo
 void Engine::UpdateAll() { RunPhase(updaters_, &Component::Update); }
 
 void Engine::LateUpdateAll() { RunPhase(lateUpdaters_, &Component::LateUpdate); }
-
-// Each player knows its place in the list, so coming and going costs the same with 10 or 10k.
-void Engine::AddAnimator(Animator* animator) {
-    if (animator->listed_ != Animator::kUnlisted) return;
-    animator->listed_ = animators_.size();
-    animators_.push_back(animator);
-}
-
-void Engine::RemoveAnimator(Animator* animator) {
-    if (animator->listed_ == Animator::kUnlisted) return;
-    animators_[animator->listed_] = nullptr;
-    animator->listed_ = Animator::kUnlisted;
-    animatorsRemoved_ = true;
-}
-
-// Players enabled during the pass join it in the next frame; those disabled are skipped.
-void Engine::AdvanceAnimators() {
-    size_t count = animators_.size();
-    for (size_t i = 0; i < count; ++i)
-        if (Animator* a = animators_[i]) a->Advance(time.deltaTime);
-    if (!animatorsRemoved_) return;
-    animatorsRemoved_ = false;
-    size_t kept = 0;
-    for (Animator* a : animators_)
-        if (a) {
-            a->listed_ = kept;
-            animators_[kept++] = a;
-        }
-    animators_.resize(kept);
-}
 
 // ---- objects ---------------------------------------------------------------------------------
 
@@ -258,6 +227,7 @@ void Engine::Destroy(GameObject* object, float delay) {
     CollectSubtree(object, markScratch_);
     for (GameObject* o : markScratch_) o->destroyPending_ = true;
     destroyQueue_.push_back(object);
+    tweens->NoteDestruction();
 }
 
 void Engine::DestroyPending() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/AnimationPlayers.h"
 #include "platform/DelayedCalls.h"
 #include "platform/GameObject.h"
 #include "platform/Math.h"
@@ -14,7 +15,6 @@
 
 namespace platform {
 
-class Animator;
 class AudioSystem;
 class Input;
 class Physics2D;
@@ -81,9 +81,8 @@ public:
     std::unique_ptr<Services> services;
     FrameRenderer* renderer = nullptr;
 
-    // Animation players register themselves while enabled.
-    void AddAnimator(Animator* animator);
-    void RemoveAnimator(Animator* animator);
+    // Animation players join this list while enabled.
+    AnimationPlayers animation;
 
 private:
     friend class GameObject;
@@ -98,7 +97,6 @@ private:
     void UpdateAll();
     void RunPhase(const std::vector<Component*>& list, void (Component::*hook)());
     void LateUpdateAll();
-    void AdvanceAnimators();
     void DestroyPending();
     void DestroyNow(const std::vector<GameObject*>& roots);
     void CollectSubtree(GameObject* object, std::vector<GameObject*>& out) const;
@@ -110,7 +108,6 @@ private:
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> unstarted_;
     std::vector<Component*> startBatch_;
-    std::vector<Animator*> animators_;
     std::vector<GameObject*> building_;
     std::vector<std::vector<GameObject*>> spareBatches_;
     struct TimedDestroy {
@@ -126,7 +123,6 @@ private:
     std::string pendingScene_;
     std::string activeScene_;
     int buildDepth_ = 0;
-    bool animatorsRemoved_ = false;
 };
 
 }  // namespace platform

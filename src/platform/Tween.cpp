@@ -93,15 +93,19 @@ TweenHandle TweenSystem::AddTransform(GameObject* object, TransformField field, 
     TweenHandle handle = Begin(object, object, duration);
     Hot& t = hot_[handle.index_];
     t.field = field;
+    t.transform = &object->transform;
     t.to = to;
     return handle;
 }
 
 TweenHandle TweenSystem::Begin(Object* target, GameObject* object, float duration) {
     uint32_t index = TakeSlot();
+    cold_[index].target = target;
+    cold_[index].object = object;
+    // An animation on nothing, or on what is already going, ends at its first step.
+    if (!target || (object && object->IsDestroyed())) checkTargets_ = true;
     Hot& t = hot_[index];
-    t.target = target;
-    t.object = object;
+    t.transform = nullptr;
     t.clock = carry_;
     t.delay = 0;
     t.duration = std::max(duration, 0.0f);
@@ -135,7 +139,7 @@ void TweenSystem::Kill(Object* target, bool complete) {
     uint64_t before = nextSerial_;
     for (uint32_t i = 0; i < hot_.size(); ++i) {
         const Hot& t = hot_[i];
-        if (Live(t) && t.serial < before && t.target.Get() == target) Stop(i, complete);
+        if (Live(t) && t.serial < before && cold_[i].target.Get() == target) Stop(i, complete);
     }
 }
 
@@ -143,37 +147,46 @@ void TweenSystem::Advance(float deltaTime) {
     // Animations made during this pass first move in the next one. Indexing, as callbacks may
     // add slots (Kill does the same).
     uint64_t before = nextSerial_;
-    for (uint32_t i = 0; i < hot_.size(); ++i)
-        if (Live(hot_[i]) && hot_[i].serial < before) Step(i, deltaTime);
+    // A callback may destroy objects mid-pass, so the flag is read at every step.
+    for (uint32_t i = 0; i < hot_.size(); ++i) {
+        if (!Live(hot_[i]) || hot_[i].serial >= before) continue;
+        if (checkTargets_ && !TargetAlive(i))
+            End(i);
+        else
+            Step(i, deltaTime);
+    }
 }
 
 void TweenSystem::Sweep() {
     // Nothing ended and nothing was destroyed: every slot is as it was.
+    if (!sweepNeeded_ && !checkTargets_) return;
+    for (uint32_t i = 0; i < hot_.size(); ++i)
+        if (Live(hot_[i]) && !TargetAlive(i)) End(i);
+    // Every target left is alive, and at the end of the frame nothing waits to be destroyed.
+    checkTargets_ = false;
     if (!sweepNeeded_) return;
     sweepNeeded_ = false;
     for (uint32_t i = 0; i < hot_.size(); ++i) {
         Hot& t = hot_[i];
-        if (Live(t) && !TargetAlive(t)) End(i);
         if (t.state != State::Ended) continue;
         // Dropping the callables now releases whatever they captured.
         cold_[i] = {};
-        t.target.Reset();
-        t.object.Reset();
+        t.transform = nullptr;
         t.state = State::Free;
         free_.push_back(i);
     }
 }
 
-bool TweenSystem::TargetAlive(const Hot& t) const {
-    GameObject* object = t.object.Get();
-    if (t.field != TransformField::None) return object && !object->IsDestroyed();
-    if (!t.target) return false;
+bool TweenSystem::TargetAlive(uint32_t index) const {
+    const Cold& c = cold_[index];
+    GameObject* object = c.object.Get();
+    if (hot_[index].field != TransformField::None) return object && !object->IsDestroyed();
+    if (!c.target) return false;
     return !object || !object->IsDestroyed();
 }
 
 void TweenSystem::Step(uint32_t index, float deltaTime) {
     Hot& t = hot_[index];
-    if (!TargetAlive(t)) return End(index);
     t.clock += deltaTime;
     if (t.clock + kSlack < t.delay) return;
     if (t.state == State::Waiting) {
@@ -191,7 +204,7 @@ void TweenSystem::Start(uint32_t index) {
     Hot& t = hot_[index];
     t.state = State::Running;
     if (t.field != TransformField::None) {
-        t.from = Read(t.object->transform, t.field);
+        t.from = Read(*t.transform, t.field);
         return;
     }
     std::visit(
@@ -206,7 +219,7 @@ void TweenSystem::Start(uint32_t index) {
 void TweenSystem::Set(uint32_t index, float k, bool end) {
     const Hot& t = hot_[index];
     if (t.field != TransformField::None) {
-        Write(t.object->transform, t.field, end ? t.to : Lerp(t.from, t.to, k));
+        Write(*t.transform, t.field, end ? t.to : Lerp(t.from, t.to, k));
         return;
     }
     std::visit(
@@ -226,7 +239,7 @@ void TweenSystem::End(uint32_t index) {
 }
 
 void TweenSystem::Stop(uint32_t index, bool complete) {
-    if (complete && TargetAlive(hot_[index]))
+    if (complete && TargetAlive(index))
         Complete(index, 0);
     else
         End(index);

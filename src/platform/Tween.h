@@ -13,6 +13,7 @@
 namespace platform {
 
 class GameObject;
+class Transform;
 class TweenSystem;
 
 // The value one animation moves: how it is read and written, and its two ends.
@@ -71,19 +72,20 @@ public:
     void Advance(float deltaTime);
     // End of the frame: drops the animations of destroyed targets and reuses ended slots.
     void Sweep();
-    // The engine destroyed objects this frame: the next sweep looks at every target.
-    void NoteDestruction() { sweepNeeded_ = true; }
+    // The engine marked or destroyed objects: every target is looked at until the next sweep.
+    void NoteDestruction() { checkTargets_ = true; }
 
 private:
     friend class TweenHandle;
     enum class State : uint8_t { Free, Waiting, Running, Ended };
-    // What the frame pass reads, one compact record per slot in one array.
+    // What the frame pass reads, one cache line per slot in one array.
     struct Hot {
         double clock = 0;  // game seconds since creation, delay included
         uint64_t serial = 0;  // creation order, to leave alone animations made mid-pass
-        Ref<Object> target;
-        Ref<GameObject> object;  // the target's game object; pending destruction ends it too
-        Vec3 from;               // a transform animation's ends; rotation uses x
+        // A transform animation's target, read straight while no target can have gone (see
+        // checkTargets_); null for the others.
+        Transform* transform = nullptr;
+        Vec3 from;  // a transform animation's ends; rotation uses x
         Vec3 to;
         float delay = 0;
         float duration = 0;
@@ -92,8 +94,11 @@ private:
         State state = State::Free;
         TransformField field = TransformField::None;
     };
-    // The callables, apart: a deque keeps them in place while the ones running add more.
+    // What only the target checks, the callables and the completion read, apart: a deque keeps
+    // them in place while the ones running add more.
     struct Cold {
+        Ref<Object> target;
+        Ref<GameObject> object;  // the target's game object; pending destruction ends it too
         std::variant<std::monostate, TweenTrack<float>, TweenTrack<Vec3>, TweenTrack<Color>> track;
         std::function<void()> onComplete;
     };
@@ -103,7 +108,7 @@ private:
     TweenHandle Begin(Object* target, GameObject* object, float duration);
     Hot* Find(uint32_t index, uint32_t generation);
     uint32_t TakeSlot();
-    bool TargetAlive(const Hot& t) const;
+    bool TargetAlive(uint32_t index) const;
     void Step(uint32_t index, float deltaTime);
     void Start(uint32_t index);
     void Set(uint32_t index, float k, bool end);
@@ -117,6 +122,9 @@ private:
     std::vector<uint32_t> free_;
     uint64_t nextSerial_ = 0;
     bool sweepNeeded_ = false;
+    // Clear while every live animation's target is known to be alive and not marked for
+    // destruction, so that the frame pass need not look.
+    bool checkTargets_ = false;
     float carry_ = 0;  // unused frame time handed to animations made by a completion callback
 };
 

@@ -357,7 +357,7 @@ TEST(PlayerDeath, HeroFallsEnemiesStopAndTheLevelIsLeft) {
         auto* other = s.AddEnemy(4);
         s.gm->GameplayStart();
         platform::Time::SetTimeScale(1.8f);
-        s.body->speed = 1.8f;
+        s.body->SetSpeed(1.8f);
         s.Frames(1);
 
         s.hero->Damage_Physical(100000, 0.1f);
@@ -370,7 +370,7 @@ TEST(PlayerDeath, HeroFallsEnemiesStopAndTheLevelIsLeft) {
         EXPECT_EQ(platform::Time::timeScale(), 1) << c.name;
         EXPECT_FALSE(s.lm->isSpeedAvailable) << c.name;
         EXPECT_EQ(s.Clip(), "Death") << c.name;
-        EXPECT_EQ(s.body->speed, 1) << c.name;
+        EXPECT_EQ(s.body->Speed(), 1) << c.name;
         EXPECT_FALSE(s.legs->Enabled()) << c.name;
         for (EnemyBase* e : s.gm->enemyArr) EXPECT_FALSE(e->isActive) << c.name;
         EXPECT_FALSE(other->isActive);

@@ -82,7 +82,7 @@ TEST(Animator, AHandlerThatSwitchesStateDropsTheOldClipsRemainingEvents) {
 
 TEST(Animator, SpeedScalesAndTimeScaleZeroFreezes) {
     Fixture f;
-    f.animator->speed = 2;
+    f.animator->SetSpeed(2);
     f.animator->Play("Kick");
     f.Frames(12);  // 0.2 s at double speed
     EXPECT_EQ(f.listener->heard, std::vector<std::string>{"End"});
