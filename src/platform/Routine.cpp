@@ -3,10 +3,6 @@
 #include "platform/RoutineScheduler.h"
 
 namespace platform {
-namespace {
-RoutineScheduler::Entry& Suspending() { return *RoutineScheduler::Current(); }
-}  // namespace
-
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     auto parent = h.promise().parent;
@@ -22,26 +18,8 @@ std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting)
     return handle_;
 }
 
-void WaitSeconds::await_suspend(std::coroutine_handle<>) const noexcept {
-    auto& e = Suspending();
-    e.wait = WaitKind::Seconds;
-    e.wakeTime = RoutineScheduler::Now() + seconds;
-}
-
-void NextFrame::await_suspend(std::coroutine_handle<>) const noexcept {
-    Suspending().wait = WaitKind::Frame;
-}
-
-void NextFixedStep::await_suspend(std::coroutine_handle<>) const noexcept {
-    Suspending().wait = WaitKind::FixedStep;
-}
-
-void EndOfFrame::await_suspend(std::coroutine_handle<>) const noexcept {
-    Suspending().wait = WaitKind::EndOfFrame;
-}
-
 void WaitUntil::await_suspend(std::coroutine_handle<>) noexcept {
-    Suspending().wait = WaitKind::Until;
+    pendingWait.kind = WaitKind::Until;
     RoutineScheduler::CurrentDetails()->predicate = std::move(predicate);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -63,28 +64,43 @@ private:
     Handle handle_;
 };
 
-enum class WaitKind { None, Seconds, Frame, FixedStep, EndOfFrame, Until };
+enum class WaitKind : uint8_t { None, Seconds, Frame, FixedStep, EndOfFrame, Until };
+
+// What the routine being resumed suspended on; the scheduler reads it once the resume returns
+// (a routine started inside another has been read before the outer one goes on). Inline, so
+// that a wait is a store and not a call.
+struct PendingWait {
+    WaitKind kind = WaitKind::None;
+    float seconds = 0;
+};
+inline PendingWait pendingWait;
 
 // The waits a routine can suspend on.
 struct WaitSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const noexcept;
+    void await_suspend(std::coroutine_handle<>) const noexcept {
+        pendingWait = {WaitKind::Seconds, seconds};
+    }
     void await_resume() const noexcept {}
 };
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const noexcept;
+    void await_suspend(std::coroutine_handle<>) const noexcept { pendingWait.kind = WaitKind::Frame; }
     void await_resume() const noexcept {}
 };
 struct NextFixedStep {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const noexcept;
+    void await_suspend(std::coroutine_handle<>) const noexcept {
+        pendingWait.kind = WaitKind::FixedStep;
+    }
     void await_resume() const noexcept {}
 };
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const noexcept;
+    void await_suspend(std::coroutine_handle<>) const noexcept {
+        pendingWait.kind = WaitKind::EndOfFrame;
+    }
     void await_resume() const noexcept {}
 };
 struct WaitUntil {

@@ -21,8 +21,6 @@ RoutineScheduler::Details* RoutineScheduler::CurrentDetails() {
     return currentIndex == kNone ? nullptr : &currentScheduler->details_[currentIndex];
 }
 
-double RoutineScheduler::Now() { return currentTime; }
-
 RoutineScheduler::~RoutineScheduler() {
     for (size_t i = 0; i < count_; ++i)
         if (entries_[i].root) entries_[i].root.destroy();
@@ -72,10 +70,13 @@ void RoutineScheduler::Resume(size_t index) {
     before.suspendedInEpoch = epoch_;
     RoutineScheduler* outerScheduler = std::exchange(currentScheduler, this);
     size_t outerIndex = std::exchange(currentIndex, index);
+    pendingWait = {};
     before.leaf.resume();
     currentScheduler = outerScheduler;
     currentIndex = outerIndex;
     Entry& entry = entries_[index];
+    entry.wait = pendingWait.kind;
+    if (entry.wait == WaitKind::Seconds) entry.wakeTime = currentTime + pendingWait.seconds;
     if (entry.root.done() || entry.finished) {
         entry.root.destroy();
         entry.root = entry.leaf = {};
@@ -124,7 +125,9 @@ void RoutineScheduler::Pass(Ready ready) {
     for (size_t i = 0; i < count_; ++i) {
         const Entry& e = entries_[i];
         if (e.finished || e.suspendedInPass == pass_ || !ready(e, i)) continue;
-        if (!entries_[i].owner) {
+        // Owners go only when the engine destroys objects, and the sweep that follows finishes
+        // their routines; the handles need reading only before it.
+        if (ownersMayBeGone_ && !entries_[i].owner) {
             Finish(entries_[i]);
             continue;
         }

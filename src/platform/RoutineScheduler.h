@@ -56,11 +56,11 @@ public:
     void Sweep();
     void NoteDestruction() { ownersMayBeGone_ = true; }
 
-    // The routine being resumed right now; the waits record themselves in it. Either may move
-    // when a routine starts another, so neither is kept past the wait that asked.
+    // The routine being resumed right now; a routine awaiting another records the innermost one
+    // in it, and a predicate wait its predicate. Either may move when a routine starts another,
+    // so neither is kept past the await that asked.
     static Entry* Current();
     static Details* CurrentDetails();
-    static double Now();
 
 private:
     void Resume(size_t index);

@@ -109,11 +109,12 @@ TweenHandle TweenSystem::Begin(Object* target, GameObject* object, float duratio
     t.clock = carry_;
     t.delay = 0;
     t.duration = std::max(duration, 0.0f);
+    t.perSecond = t.duration > 0 ? static_cast<float>(1.0 / t.duration) : 0;
     t.serial = nextSerial_++;
     t.ease = Ease::OutQuad;
     t.state = State::Waiting;
     t.field = TransformField::None;
-    return {this, index, t.generation};
+    return {this, index, cold_[index].generation};
 }
 
 uint32_t TweenSystem::TakeSlot() {
@@ -130,7 +131,7 @@ uint32_t TweenSystem::TakeSlot() {
 TweenSystem::Hot* TweenSystem::Find(uint32_t index, uint32_t generation) {
     if (index >= hot_.size()) return nullptr;
     Hot& t = hot_[index];
-    return t.generation == generation && Live(t) ? &t : nullptr;
+    return cold_[index].generation == generation && Live(t) ? &t : nullptr;
 }
 
 void TweenSystem::Kill(Object* target, bool complete) {
@@ -149,12 +150,25 @@ void TweenSystem::Advance(float deltaTime) {
     uint64_t before = nextSerial_;
     // A callback may destroy objects mid-pass, so the flag is read at every step.
     for (uint32_t i = 0; i < hot_.size(); ++i) {
-        if (!Live(hot_[i]) || hot_[i].serial >= before) continue;
-        if (checkTargets_ && !TargetAlive(i))
+        Hot& t = hot_[i];
+        if (!Live(t) || t.serial >= before) continue;
+        if (checkTargets_ && !TargetAlive(i)) {
             End(i);
-        else
-            Step(i, deltaTime);
+            continue;
+        }
+        t.clock += deltaTime;
+        if (!StepRunningTransform(t)) Step(i);
     }
+}
+
+// Most animations on most frames: a transform value on its way, written straight.
+inline bool TweenSystem::StepRunningTransform(Hot& t) {
+    if (t.state != State::Running || !t.transform) return false;
+    double run = t.clock - t.delay;
+    if (run + kSlack >= t.duration) return false;
+    float k = Evaluate(t.ease, static_cast<float>(run * t.perSecond));
+    Write(*t.transform, t.field, Lerp(t.from, t.to, k));
+    return true;
 }
 
 void TweenSystem::Sweep() {
@@ -170,7 +184,11 @@ void TweenSystem::Sweep() {
         Hot& t = hot_[i];
         if (t.state != State::Ended) continue;
         // Dropping the callables now releases whatever they captured.
-        cold_[i] = {};
+        Cold& c = cold_[i];
+        c.track = {};
+        c.onComplete = nullptr;
+        c.target.Reset();
+        c.object.Reset();
         t.transform = nullptr;
         t.state = State::Free;
         free_.push_back(i);
@@ -185,9 +203,9 @@ bool TweenSystem::TargetAlive(uint32_t index) const {
     return !object || !object->IsDestroyed();
 }
 
-void TweenSystem::Step(uint32_t index, float deltaTime) {
+// The rest: waiting out the delay, starting, completing, and the callables. The clock has moved.
+void TweenSystem::Step(uint32_t index) {
     Hot& t = hot_[index];
-    t.clock += deltaTime;
     if (t.clock + kSlack < t.delay) return;
     if (t.state == State::Waiting) {
         Start(index);
@@ -197,7 +215,7 @@ void TweenSystem::Step(uint32_t index, float deltaTime) {
     double run = running.clock - running.delay;
     if (run + kSlack >= running.duration)
         return Complete(index, static_cast<float>(std::max(0.0, run - running.duration)));
-    Set(index, Evaluate(running.ease, static_cast<float>(run / running.duration)), false);
+    Set(index, Evaluate(running.ease, static_cast<float>(run * running.perSecond)), false);
 }
 
 void TweenSystem::Start(uint32_t index) {
@@ -233,9 +251,8 @@ void TweenSystem::Set(uint32_t index, float k, bool end) {
 // The slot keeps its contents until Sweep, so a callable that ends its own animation is safe.
 void TweenSystem::End(uint32_t index) {
     sweepNeeded_ = true;
-    Hot& t = hot_[index];
-    t.state = State::Ended;
-    ++t.generation;
+    hot_[index].state = State::Ended;
+    ++cold_[index].generation;
 }
 
 void TweenSystem::Stop(uint32_t index, bool complete) {

@@ -89,7 +89,7 @@ private:
         Vec3 to;
         float delay = 0;
         float duration = 0;
-        uint32_t generation = 1;
+        float perSecond = 0;  // 1 / duration: the frame multiplies
         Ease ease = Ease::OutQuad;
         State state = State::Free;
         TransformField field = TransformField::None;
@@ -97,6 +97,7 @@ private:
     // What only the target checks, the callables and the completion read, apart: a deque keeps
     // them in place while the ones running add more.
     struct Cold {
+        uint32_t generation = 1;
         Ref<Object> target;
         Ref<GameObject> object;  // the target's game object; pending destruction ends it too
         std::variant<std::monostate, TweenTrack<float>, TweenTrack<Vec3>, TweenTrack<Color>> track;
@@ -109,7 +110,8 @@ private:
     Hot* Find(uint32_t index, uint32_t generation);
     uint32_t TakeSlot();
     bool TargetAlive(uint32_t index) const;
-    void Step(uint32_t index, float deltaTime);
+    bool StepRunningTransform(Hot& t);
+    void Step(uint32_t index);
     void Start(uint32_t index);
     void Set(uint32_t index, float k, bool end);
     void End(uint32_t index);
