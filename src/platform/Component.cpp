@@ -4,9 +4,6 @@
 
 namespace platform {
 
-Transform& Component::transform() const { return gameObject->transform; }
-Engine& Component::GetEngine() const { return gameObject->GetEngine(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
 #include "platform/PointerRouter.h"
+#include "platform/Prefetch.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
 #include "platform/Tween.h"
@@ -106,24 +107,29 @@ void Engine::FixedSteps() {
     time.inFixedStep = true;
     while (time.fixedTime + time.fixedDeltaTime <= time.time + 1e-9) {
         time.fixedTime += time.fixedDeltaTime;
-        RunPhase(fixedUpdaters_, &Component::FixedUpdate);
+        RunPhase<&Component::FixedUpdate>(fixedUpdaters_);
         routines.ResumeFixedStep();
     }
     time.inFixedStep = false;
 }
 
-// Components made during a pass join it in the next frame.
-void Engine::RunPhase(const std::vector<Component*>& list, void (Component::*hook)()) {
+// Components made during a pass join it in the next frame. The hook is a template argument, so
+// that each pass makes a plain virtual call.
+template <void (Component::*hook)()>
+void Engine::RunPhase(const std::vector<Component*>& list) {
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        // The components, and once they have come their objects, are fetched ahead.
+        if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]);
+        if (i + kPrefetchAhead / 2 < count) Prefetch(list[i + kPrefetchAhead / 2]->gameObject);
         Component* c = list[i];
         if (c->live_ && c->started_ && !c->gameObject->destroyPending_) (c->*hook)();
     }
 }
 
-void Engine::UpdateAll() { RunPhase(updaters_, &Component::Update); }
+void Engine::UpdateAll() { RunPhase<&Component::Update>(updaters_); }
 
-void Engine::LateUpdateAll() { RunPhase(lateUpdaters_, &Component::LateUpdate); }
+void Engine::LateUpdateAll() { RunPhase<&Component::LateUpdate>(lateUpdaters_); }
 
 // ---- objects ---------------------------------------------------------------------------------
 

@@ -95,7 +95,8 @@ private:
     void StartPending();
     void FixedSteps();
     void UpdateAll();
-    void RunPhase(const std::vector<Component*>& list, void (Component::*hook)());
+    template <void (Component::*hook)()>
+    void RunPhase(const std::vector<Component*>& list);
     void LateUpdateAll();
     void DestroyPending();
     void DestroyNow(const std::vector<GameObject*>& roots);

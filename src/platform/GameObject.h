@@ -110,4 +110,8 @@ T* Component::GetComponent() const {
     return gameObject->template GetComponent<T>();
 }
 
+// Inline: components reach their transform every frame.
+inline Transform& Component::transform() const { return gameObject->transform; }
+inline Engine& Component::GetEngine() const { return gameObject->GetEngine(); }
+
 }  // namespace platform

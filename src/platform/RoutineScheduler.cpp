@@ -44,7 +44,10 @@ void RoutineScheduler::Start(Component* owner, std::string name, Routine routine
 }
 
 void RoutineScheduler::Count(Entry& entry) {
+    // Only the passes of these two are skipped when nobody waits; counting frame waits too
+    // would chain every resume of a frame through one counter.
     if (entry.counted || entry.finished) return;
+    if (entry.wait != WaitKind::FixedStep && entry.wait != WaitKind::EndOfFrame) return;
     entry.counted = true;
     ++waiting_[static_cast<size_t>(entry.wait)];
 }

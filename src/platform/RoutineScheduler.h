@@ -73,7 +73,8 @@ private:
     std::vector<Entry> entries_;
     std::deque<Details> details_;  // a predicate runs in place while it may start routines
     size_t count_ = 0;
-    // Live routines by what they wait for, so that a pass nobody waits for is skipped.
+    // Live routines waiting for a fixed step or the end of the frame, by their wait, so that a
+    // pass nobody waits for is skipped.
     std::array<size_t, 6> waiting_{};
     uint64_t pass_ = 1;
     uint64_t epoch_ = 1;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/Prefetch.h"
 
 namespace platform {
 namespace {
@@ -150,6 +151,7 @@ void TweenSystem::Advance(float deltaTime) {
     uint64_t before = nextSerial_;
     // A callback may destroy objects mid-pass, so the flag is read at every step.
     for (uint32_t i = 0; i < hot_.size(); ++i) {
+        if (i + kPrefetchAhead < hot_.size()) Prefetch(hot_[i + kPrefetchAhead].transform);
         Hot& t = hot_[i];
         if (!Live(t) || t.serial >= before) continue;
         if (checkTargets_ && !TargetAlive(i)) {
