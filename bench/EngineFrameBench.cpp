@@ -2,9 +2,13 @@
 // an animation player with a looping clip and its events, and a value animation; beside it, the
 // reference: the same work on a plain array of records, in the same process. Targets: the engine
 // within 3 times the reference at 1k and 10k objects, its cost per object flat (within 1.5x)
-// from 100 to 100k.
+// from 100 to 100k. A third figure, the same objects with each piece of their work called
+// straight, shows what the calls themselves cost, apart from the engine's bookkeeping.
+// Run with --benchmark_enable_random_interleaving=true, so that a shared machine's changing
+// speed falls on all three alike.
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <memory>
 #include <vector>
 
@@ -114,6 +118,45 @@ void BM_PlainArrayFrame(benchmark::State& state) {
     PerObject(state);
 }
 BENCHMARK(BM_PlainArrayFrame)->Unit(benchmark::kMicrosecond)->RangeMultiplier(10)->Range(100, 100000);
+
+// The same objects, made by the engine, with no engine frame: each component's Update called
+// virtually, each routine's coroutine resumed, each clip's time and events kept beside them with
+// the events called by name, and each scale written on the object's transform.
+void BM_DirectCallsFrame(benchmark::State& state) {
+    Engine engine;
+    auto controller = WalkCycle();
+    std::vector<Component*> walkers;
+    std::vector<Ticker*> tickers;
+    std::vector<std::coroutine_handle<>> routines;
+    std::vector<Transform*> transforms;
+    std::vector<Actor> clips(static_cast<size_t>(state.range(0)));
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject* go = engine.CreateObject("actor");
+        walkers.push_back(go->AddComponent<Walker>());
+        tickers.push_back(go->AddComponent<Ticker>());
+        go->AddComponent<Animator>()->controller = controller;
+        routines.push_back(tickers.back()->Tick().Release());
+        transforms.push_back(&go->transform);
+    }
+    for (auto _ : state) {
+        for (Component* w : walkers) w->Update();
+        for (auto routine : routines) routine.resume();
+        for (size_t i = 0; i < clips.size(); ++i) {
+            Actor& a = clips[i];
+            float before = a.clipTime, after = before + kFrame;
+            for (float at : kStepAt)
+                if (before < at && at <= after) tickers[i]->HandleEvent("Step");
+            a.clipTime = after >= kCycle ? after - kCycle : after;
+            a.scaleClock += kFrame;
+            float k = Evaluate(Ease::OutQuad, static_cast<float>(a.scaleClock / kScaleTime));
+            transforms[i]->localScale = Lerp(a.scaleFrom, Vec3{2, 2, 1}, k);
+        }
+        benchmark::ClobberMemory();
+    }
+    for (auto routine : routines) routine.destroy();
+    PerObject(state);
+}
+BENCHMARK(BM_DirectCallsFrame)->Unit(benchmark::kMicrosecond)->RangeMultiplier(10)->Range(100, 100000);
 
 }  // namespace
 
