@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "support/Recorder.h"
@@ -148,4 +150,41 @@ TEST(Animator, PlayersSwitchedDuringThePassAreSkippedOrWaitForTheNextFrame) {
     engine.Step(kFrame);
     EXPECT_NEAR(later->StateTime(), laterAt + kFrame, 1e-6);
     EXPECT_NEAR(joining->StateTime(), joiningAt + kFrame, 1e-6);
+}
+
+// A player's place in its clip lives in the engine's list while it is on and in the player while
+// it is off; handlers that switch on many players make that list grow under the pass.
+TEST(Animator, KeepsItsPlaceInTheClipWhenSwitchedAndWhileHandlersGrowTheList) {
+    Fixture f;
+    f.Frames(10);
+    float at = f.animator->StateTime();
+    f.animator->SetEnabled(false);
+    f.Frames(20);
+    EXPECT_FLOAT_EQ(f.animator->StateTime(), at);
+    f.animator->SetEnabled(true);
+    f.Frames(1);
+    EXPECT_NEAR(f.animator->StateTime(), at + kFrame, 1e-6);
+
+    std::vector<Animator*> waiting;
+    for (int i = 0; i < 200; ++i) {
+        auto* a = f.engine.CreateObject("extra")->AddComponent<Animator>();
+        a->controller = Controller();
+        a->SetEnabled(false);
+        waiting.push_back(a);
+    }
+    struct Waker : Component {
+        std::vector<Animator*>* players = nullptr;
+        void Awake() override {
+            BindEvent("Tick", [this] {
+                for (Animator* a : *players) a->SetEnabled(true);
+            });
+        }
+    };
+    f.animator->gameObject->AddComponent<Waker>()->players = &waiting;
+    f.listener->heard.clear();
+    f.Frames(60);  // a second of the half-second idle: its tick at 0.25 s comes twice
+    EXPECT_EQ(f.listener->heard, (std::vector<std::string>{"Tick", "Tick"}));
+    EXPECT_EQ(f.animator->CurrentState(), "Idle");
+    EXPECT_NEAR(f.animator->StateTime(), std::fmod(at + 61 * kFrame, 0.5f), 1e-4);
+    for (Animator* a : waiting) EXPECT_GT(a->StateTime(), 0);
 }

@@ -321,6 +321,36 @@ TEST(Tween, RunsOnGameTime) {
     }
 }
 
+// Until the engine destroys something, an animation writes its target without looking at it.
+TEST(Tween, NeverWritesAnObjectMarkedForDestructionEvenWithinThePassThatMarkedIt) {
+    Engine engine;
+    GameObject* marker = engine.CreateObject("marker");
+    GameObject* doomed = engine.CreateObject("doomed");
+    GameObject* late = engine.CreateObject("late");
+    Tweens::Move(marker, {1, 0, 0}, 0.25f).OnComplete([&] { engine.Destroy(doomed); });
+    TweenHandle doomedMove = Tweens::Move(doomed, {9, 0, 0}, 1);  // after the marker's in the pass
+    struct Witness : Component {
+        Vec3* last = nullptr;
+        void OnDestroy() override { *last = transform().Position(); }
+    };
+    Vec3 doomedLast;
+    doomed->AddComponent<Witness>()->last = &doomedLast;
+    Frames(engine, 1, 0.2f);
+    Vec3 doomedAt = doomed->transform.Position();
+    Frames(engine, 1, 0.2f);  // the marker's move ends and marks the other
+    EXPECT_EQ(doomedLast, doomedAt) << "written in the pass that marked it";
+    EXPECT_FALSE(doomedMove.IsActive());
+    Gauge* lateGauge = late->AddComponent<Gauge>();
+    int lateWrites = 0;
+    lateGauge->writes = &lateWrites;
+    engine.Destroy(late);
+    TweenHandle lateMove = lateGauge->Level(1, 1);  // made on an object already going
+    Frames(engine, 1, 0.2f);
+    EXPECT_EQ(lateWrites, 0);
+    EXPECT_FALSE(lateMove.IsActive());
+    EXPECT_EQ(engine.ObjectCount(), 1u);
+}
+
 TEST(Tween, CompletionCallbacksMayStartAndKillAnimationsMidPass) {
     Engine engine;
     GameObject* go = engine.CreateObject("x");
