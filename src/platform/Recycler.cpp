@@ -2,6 +2,10 @@
 
 #include <new>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
+
 namespace platform {
 namespace {
 
@@ -14,6 +18,11 @@ constexpr bool kRecycle = true;
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kClasses = 64;     // blocks up to 1 KB
 constexpr std::size_t kRun = 64 * 1024;  // taken from the heap at a time, for one size
+// A size that has taken this many runs goes on in runs of a huge page's size, which the kernel
+// may back with one: a pass over a hundred thousand objects then waits on memory, not on the
+// translation of its addresses. Small scenes never get there and keep their small footprint.
+constexpr std::size_t kSmallRuns = 16;
+constexpr std::size_t kLargeRun = 2 * 1024 * 1024;
 // A run starts on a cache line, so a block whose size is a multiple of it takes whole lines.
 constexpr std::size_t kLine = 64;
 
@@ -28,6 +37,7 @@ struct SizeClass {
     FreeBlock* head = nullptr;
     char* next = nullptr;  // the uncut rest of the current run
     char* end = nullptr;
+    std::size_t runs = 0;
 };
 
 // Kept to the end of the thread without a destructor, so that objects freed during the
@@ -42,10 +52,20 @@ std::size_t ClassOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain - 1;
 }
 
+char* NewRun(std::size_t bytes) {
+    if (bytes < kLargeRun) return static_cast<char*>(::operator new(bytes, std::align_val_t{kLine}));
+    auto* run = static_cast<char*>(::operator new(bytes, std::align_val_t{kLargeRun}));
+#if defined(MADV_HUGEPAGE)
+    madvise(run, bytes, MADV_HUGEPAGE);  // a hint; refused, the run is ordinary pages
+#endif
+    return run;
+}
+
 void* Cut(SizeClass& shelf, std::size_t block) {
     if (static_cast<std::size_t>(shelf.end - shelf.next) < block) {
-        shelf.next = static_cast<char*>(::operator new(kRun, std::align_val_t{kLine}));
-        shelf.end = shelf.next + kRun;
+        std::size_t bytes = shelf.runs++ < kSmallRuns ? kRun : kLargeRun;
+        shelf.next = NewRun(bytes);
+        shelf.end = shelf.next + bytes;
     }
     void* b = shelf.next;
     shelf.next += block;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Recycler.h"
@@ -44,6 +46,29 @@ TEST(Recycler, FreshStorageOfOneSizeLiesSideBySide) {
     char* blocks[4];
     for (char*& b : blocks) b = static_cast<char*>(Recycler::Take(kSize));
     for (int i = 1; i < 4; ++i) EXPECT_EQ(blocks[i] - blocks[i - 1], std::ptrdiff_t{kSize}) << i;
+    for (char* b : blocks) Recycler::Give(b, kSize);
+}
+
+// Past its first megabyte a size goes on in runs of a huge page's size, placed on a huge page's
+// boundary so that the kernel can back each with one.
+TEST(Recycler, ASizeThatGrowsGoesOnInHugePageRuns) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "sanitizer builds give storage straight back to the heap";
+#endif
+    constexpr std::size_t kSize = 1008;  // a size nothing else in the test takes
+    constexpr std::size_t kHuge = 2 * 1024 * 1024;
+    constexpr size_t kPerSmallRun = 64 * 1024 / kSize;
+    constexpr size_t kPerHugeRun = kHuge / kSize;
+    std::vector<char*> blocks;
+    for (size_t i = 0; i < 16 * kPerSmallRun + kPerHugeRun + 1; ++i)
+        blocks.push_back(static_cast<char*>(Recycler::Take(kSize)));
+    size_t first = 0;
+    while (first < blocks.size() && reinterpret_cast<std::uintptr_t>(blocks[first]) % kHuge != 0)
+        ++first;
+    ASSERT_LT(first, blocks.size()) << "no run on a huge page's boundary";
+    EXPECT_GE(first, 16 * kPerSmallRun) << "a huge-page run before the first megabyte";
+    for (size_t i = first + 1; i < first + kPerHugeRun; ++i)
+        ASSERT_EQ(blocks[i] - blocks[i - 1], std::ptrdiff_t{kSize}) << i;
     for (char* b : blocks) Recycler::Give(b, kSize);
 }
 
