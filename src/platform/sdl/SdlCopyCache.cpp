@@ -216,7 +216,7 @@ void SdlCopyCache::Trim() {
         Entry& old = lru_.back();
         if (old.second.texture) {
             bytes_ -= BytesOf(old.second);
-            SDL_DestroyTexture(old.second.texture);
+            SdlDrawSink::Destroy(sink_, old.second.texture);
         }
         index_.erase(old.first);
         lru_.pop_back();

@@ -5,6 +5,8 @@
 #include <list>
 #include <unordered_map>
 
+#include "platform/sdl/SdlDrawSink.h"
+
 namespace platform::sdl {
 
 // A software renderer scales, turns and tints a sprite anew on every draw, and most of the
@@ -47,6 +49,8 @@ public:
     size_t Bytes() const { return bytes_; }
     size_t Count() const { return lru_.size(); }
     size_t Made() const { return made_; }  // copies made so far
+    // The sink its copies are drawn through, which may hold one back when it is let go.
+    void DrawsThrough(SdlDrawSink* sink) { sink_ = sink; }
     // The size of the step `size` falls in, for a piece of `src`'s size.
     static SDL_Point StepOf(SDL_Point size, const SDL_Rect& src);
     // The pixels of a picture `size` big that `fraction` of it covers, edges rounded alike.
@@ -70,6 +74,7 @@ private:
     Copy Build(const Ask& ask);
     void Trim();
     SDL_Renderer* renderer_;
+    SdlDrawSink* sink_ = nullptr;
     bool software_;
     Uint32 solidFormat_;
     size_t maxBytes_;

@@ -16,7 +16,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
       sprites_(sink_, textures_, copies_),
       particles_(renderer, sink_, textures_),
       widgets_(sink_, textures_, text_, copies_),
-      worldText_(sink_, text_) {}
+      worldText_(sink_, text_) {
+    textures_.DrawsThrough(&sink_);
+    copies_.DrawsThrough(&sink_);
+}
 
 Vec2 SdlRenderer::ScreenSize() const {
     int w = 0, h = 0;
@@ -49,6 +52,7 @@ uint64_t SdlRenderer::Pass(const Engine& engine, bool draw) {
         DrawWorld(engine, screen);
         DrawCanvases(engine, screen);
     }
+    sink_.Flush();
     const size_t made[] = {textures_.Made(), copies_.Made(), text_.Made()};
     sink_.Note(made, sizeof made);
     return sink_.Fingerprint();

@@ -92,7 +92,7 @@ void SdlTextures::Trim() {
     while (lru_.size() > 1 && bytes_ > maxBytes_) {
         Entry& old = lru_.back();
         bytes_ -= old.bytes;
-        SDL_DestroyTexture(old.texture);
+        SdlDrawSink::Destroy(sink_, old.texture);
         index_.erase(old.sprite);
         lru_.pop_back();
     }

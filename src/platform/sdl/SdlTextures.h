@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/Sprite.h"
+#include "platform/sdl/SdlDrawSink.h"
 
 namespace platform::sdl {
 
@@ -27,6 +28,8 @@ public:
     bool Opaque(const Sprite* sprite) const;
     size_t Bytes() const { return bytes_; }
     size_t Made() const { return made_; }  // textures decoded so far
+    // The sink its textures are drawn through, which may hold one back when it is let go.
+    void DrawsThrough(SdlDrawSink* sink) { sink_ = sink; }
 
 private:
     struct Entry {
@@ -38,6 +41,7 @@ private:
     SDL_Texture* Make(const Sprite* sprite);
     void Trim();
     SDL_Renderer* renderer_;
+    SdlDrawSink* sink_ = nullptr;
     size_t maxBytes_;
     size_t bytes_ = 0;
     size_t made_ = 0;
