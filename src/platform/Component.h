@@ -81,6 +81,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // OnEnable called and OnDisable not yet
+    bool waitingToStart_ = false;  // in the engine's list of those to start
+    uint64_t order_ = 0;           // when it was added, among all the engine's components
     struct EventBinding {
         std::string name;
         std::function<void()> handler;

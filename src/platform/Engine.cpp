@@ -86,17 +86,19 @@ void Engine::ApplySceneLoad() {
     EndBuild();
 }
 
+// Components wait here from the moment they come alive, so that a frame never looks at the
+// switched-off ones a pool keeps; they start in the order they were added, whatever the order
+// they came alive in. Start may create components; those wait for the next frame. Both lists
+// keep their storage.
 void Engine::StartPending() {
-    // Start may create components; those wait for the next frame. Both lists keep their
-    // storage, so a frame with inactive unstarted components allocates nothing.
     startBatch_.clear();
     startBatch_.swap(unstarted_);
+    std::sort(startBatch_.begin(), startBatch_.end(),
+              [](const Component* a, const Component* b) { return a->order_ < b->order_; });
     for (Component* c : startBatch_) {
-        if (c->started_ || c->gameObject->doomed_) continue;
-        if (!c->live_) {
-            unstarted_.push_back(c);
-            continue;
-        }
+        c->waitingToStart_ = false;
+        // One switched off again before its turn waits until it next comes alive.
+        if (c->started_ || c->gameObject->doomed_ || !c->live_) continue;
         c->started_ = true;
         c->Start();
     }
@@ -192,7 +194,7 @@ void Engine::Register(Component* component) {
     if (component->phases_ & Component::kFixedUpdate) fixedUpdaters_.push_back(component);
     if (component->phases_ & Component::kUpdate) updaters_.push_back(component);
     if (component->phases_ & Component::kLateUpdate) lateUpdaters_.push_back(component);
-    unstarted_.push_back(component);
+    component->order_ = registered_++;
     if (component->gameObject->inWorld_) RefreshComponent(component);
 }
 
@@ -214,6 +216,10 @@ void Engine::RefreshComponent(Component* c) {
     bool shouldLive = active && c->enabled_;
     if (shouldLive && !c->live_) {
         c->live_ = true;
+        if (!c->started_ && !c->waitingToStart_) {
+            c->waitingToStart_ = true;
+            unstarted_.push_back(c);
+        }
         c->OnEnable();
     } else if (!shouldLive && c->live_) {
         c->live_ = false;

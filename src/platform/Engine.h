@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,6 +125,7 @@ private:
     std::string pendingScene_;
     std::string activeScene_;
     int buildDepth_ = 0;
+    uint64_t registered_ = 0;  // components added so far, for their start order
 };
 
 }  // namespace platform

@@ -101,6 +101,36 @@ TEST(Engine, InactiveObjectsWakeWhenFirstActivated) {
     EXPECT_EQ(journal.back(), "r.OnDisable");
 }
 
+// Only components that came alive wait to start; they start in the order they were added, and
+// one switched off again before its turn waits until it next comes alive.
+TEST(Engine, StartsComeInTheOrderAddedWhateverOrderTheyCameAliveIn) {
+    std::vector<std::string> journal;  // outlives the engine, whose teardown still journals
+    Engine engine;
+    GameObject* first = engine.CreateObject("first");
+    first->SetActive(false);
+    first->AddComponent<Recorder>(&journal, "a");
+    GameObject* second = engine.CreateObject("second");
+    second->AddComponent<Recorder>(&journal, "b");
+    GameObject* third = engine.CreateObject("third");
+    third->AddComponent<Recorder>(&journal, "c");
+    third->SetActive(false);
+    second->SetActive(false);
+    second->SetActive(true);
+    third->SetActive(true);
+    first->SetActive(true);
+    third->SetActive(false);
+    journal.clear();
+    engine.Step(kFrame);
+    EXPECT_EQ(Filter(journal, "Update"), (std::vector<std::string>{"a.Start", "b.Start"}));
+    journal.clear();
+    engine.Step(kFrame);
+    EXPECT_EQ(Filter(journal, "Update"), std::vector<std::string>{});
+    third->SetActive(true);
+    journal.clear();
+    engine.Step(kFrame);
+    EXPECT_EQ(Filter(journal, "Update"), (std::vector<std::string>{"c.Start"}));
+}
+
 TEST(Engine, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNull) {
     std::vector<std::string> journal;  // outlives the engine, whose teardown still journals
     Engine engine;
