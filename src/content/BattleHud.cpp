@@ -139,6 +139,7 @@ void BuildPauseButton(Engine& e, GameObject* canvas) {
     button->onClick.AddListener([] {
         if (LevelManager* level = Battle::Level()) level->Pause();
     });
+    KeyBadge(e, button->gameObject, {0, -76}, {96, 36}, "ESC", "START", "UI/Hud/KeyBadgeWide");
 }
 
 BtnAttack* BuildAttackButton(Engine& e, GameObject* bar, const AttackSlot& slot, int index) {

@@ -1,5 +1,6 @@
 #include "content/MenuScreens.h"
 
+#include <iterator>
 #include <string>
 
 #include "content/MenuParts.h"
@@ -72,7 +73,8 @@ void BuildVolumes(platform::Engine& e, GameObject* panel, ScreenSettings* s) {
     for (const VolumeLine& line : lines) BuildVolumeLine(e, panel, s, line);
 }
 
-// Save now, reset and start again, and load the scene again: small icons in the corner.
+// Save now, reset and start again, and load the scene again: small icons down the left corner,
+// each with its label beside it, so that none reads as an unexplained "undo".
 void BuildServiceButtons(platform::Engine& e, GameObject* panel, ScreenSettings* s) {
     struct Service {
         const char* name;
@@ -84,12 +86,17 @@ void BuildServiceButtons(platform::Engine& e, GameObject* panel, ScreenSettings*
         {"Btn_ResetSave", "UI/Menus/IconRestart", &ScreenSettings::ResetSave},
         {"Btn_Unlock", "UI/Menus/IconReload", &ScreenSettings::Unlock},
     };
-    float x = -420;
-    for (const Service& service : services) {
-        menu::Bind(
-            menu::MakeSpriteButton(e, panel, service.name, {x, -315}, {90, 90}, service.sprite), s,
-            service.operation);
-        x += 100;
+    constexpr Vec2 kIcon{72, 72};
+    float y = -165;
+    for (size_t i = 0; i < std::size(services); ++i) {
+        const Service& service = services[i];
+        Button* button =
+            menu::MakeSpriteButton(e, panel, service.name, {-480, y}, kIcon, service.sprite);
+        menu::Bind(button, s, service.operation);
+        Text* label = ui::MakeText(e, button->gameObject, "Label", {168, 0}, {240, 72}, "", 26);
+        label->alignment = platform::TextAlignment::Left;
+        s->serviceTxt[i] = label;
+        y -= 80;
     }
 }
 

@@ -45,6 +45,7 @@ void SceneHome::Start() {
     if (GM->isFromBattle) ComeBackFromBattle();
     ShowDay();
     GM->GameplayStop();
+    if (ScreenSettings::ReopensAfterLanguageSwitch()) ChangeState("settings");
 }
 
 void SceneHome::Update() {

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "home/MenuText.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 
 namespace {
@@ -30,7 +31,10 @@ void ScreenReset::Touch_Yes() {
     GM->Reset_vars();
     GM->SaveData();
     gameObject->SetActive(false);
-    GM->TransitionToScene("Intro", kToIntro, true);
+    if (restartAtOnce)
+        GetEngine().LoadScene("Stage_1");
+    else
+        GM->TransitionToScene("Intro", kToIntro, true);
 }
 
 void ScreenReset::Touch_No() {

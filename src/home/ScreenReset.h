@@ -15,6 +15,9 @@ public:
     platform::Ref<platform::Text> textTxt;
     platform::Ref<platform::Text> yesTxt;
     platform::Ref<platform::Text> noTxt;
+    // Yes restarts at once through "Stage_1", as the settings' reset-and-restart button asked,
+    // instead of fading to the intro.
+    bool restartAtOnce = false;
 
     void OnEnable() override;
 

@@ -17,6 +17,12 @@ constexpr MenuText kTitle{"Настройки", "Settings"};
 constexpr MenuText kMusic{"Музыка", "Music"};
 constexpr MenuText kSound{"Звук", "Sound"};
 constexpr MenuText kReset{"Сброс\nпрогресса", "Reset\ndata"};
+// Save now, reset and restart, reload: the service buttons' labels, in their order.
+constexpr MenuText kServices[] = {
+    {"Сохранить\nсейчас", "Save\nnow"},
+    {"Сброс и\nперезапуск", "Reset and\nrestart"},
+    {"Загрузить\nзаново", "Reload\nscene"},
+};
 constexpr const char* kLangOn = "UI/Menus/BtnLang_On";
 constexpr const char* kLangOff = "UI/Menus/BtnLang_Off";
 constexpr float kLanguageFade = 0.5f;
@@ -134,15 +140,28 @@ void ScreenSettings::SwitchLanguage(const char* language) {
     if (!TakeGame()) return;
     GM->language = language;
     Translate();
+    reopenFor_ = GM;
     GM->TransitionToScene("Home", kLanguageFade, true);
+}
+
+bool ScreenSettings::ReopensAfterLanguageSwitch() {
+    GameManager* gm = reopenFor_.Get();
+    reopenFor_ = {};
+    return gm && gm == GameManager::instance;
 }
 
 void ScreenSettings::Open_Reset_Data() {
     MenuSound::Play(MenuSound::kClick);
+    AskReset(false);
+}
+
+// The settings give way to the reset question; the home scene stays in "settings".
+void ScreenSettings::AskReset(bool restartAtOnce) {
     gameObject->SetActive(false);
     ScreenReset* reset = screenReset.Get();
     if (!reset) return;
     reset->Init();
+    reset->restartAtOnce = restartAtOnce;
     reset->gameObject->SetActive(true);
     reset->transform().SetAsLastSibling();
 }
@@ -151,11 +170,11 @@ void ScreenSettings::ManualSave() {
     if (TakeGame()) GM->SaveData();
 }
 
+// A wipe of the whole save never comes from one press: the question asks first, and its Yes
+// resets and restarts at once.
 void ScreenSettings::ResetSave() {
-    if (!TakeGame()) return;
-    GM->Reset_vars();
-    GM->SaveData();
-    GetEngine().LoadScene("Stage_1");
+    MenuSound::Play(MenuSound::kClick);
+    AskReset(true);
 }
 
 void ScreenSettings::AddMoney() {
@@ -175,6 +194,8 @@ void ScreenSettings::WriteLabels(const std::string& language) {
     WriteText(musTxt.Get(), kMusic, language);
     WriteText(soundTxt.Get(), kSound, language);
     WriteText(ResetTxt.Get(), kReset, language);
+    for (size_t i = 0; i < serviceTxt.size(); ++i)
+        WriteText(serviceTxt[i].Get(), kServices[i], language);
     if (language != "RU" && language != "EN") return;
     Light(ruImg, language == "RU");
     Light(enImg, language == "EN");

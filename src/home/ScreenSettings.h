@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/Component.h"
@@ -27,6 +28,8 @@ public:
     // The language buttons' faces; the current language's one is lit.
     platform::Ref<platform::Image> ruImg;
     platform::Ref<platform::Image> enImg;
+    // The labels of the service buttons: save now, reset and restart, reload.
+    std::array<platform::Ref<platform::Text>, 3> serviceTxt;
 
     void OnEnable() override;
 
@@ -49,6 +52,9 @@ public:
     void Translate();
     // The labels in one language; the builder writes English so a label is never empty.
     void WriteLabels(const std::string& language);
+    // True once, in the home scene built again for a language switch made here: the screen
+    // opens again there instead of leaving the player in the room.
+    static bool ReopensAfterLanguageSwitch();
 
 private:
     bool TakeGame();
@@ -57,4 +63,7 @@ private:
     void ApplyMusic(float volume);
     void ApplySound(float volume);
     void SwitchLanguage(const char* language);
+    void AskReset(bool restartAtOnce);
+    // The game whose home is being built again for a language chosen here.
+    inline static platform::Ref<GameManager> reopenFor_;
 };

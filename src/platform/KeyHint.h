@@ -8,13 +8,14 @@ namespace platform {
 class Text;
 
 // A hint beside a control that names its key, or the pad's button for it once a pad was the
-// last thing the player touched.
+// last thing the player touched. A phone has neither: there the hint hides itself.
 class KeyHint : public Component {
 public:
     Text* text = nullptr;
     std::string keyLabel;
     std::string padLabel;
 
+    void Start() override;
     void Update() override;
 };
 

@@ -132,10 +132,12 @@ TEST(ScreenSettings, LabelsFollowTheLanguageAndStayReadableInAnyOther) {
         const char* title;
         const char* reset;
         const char* lit;
+        const char* restart;  // the reset-and-restart button's label
     };
-    const Case cases[] = {{"RU", "Настройки", "Сброс\nпрогресса", "Btn_Ru"},
-                          {"EN", "Settings", "Reset\ndata", "Btn_En"},
-                          {"DE", "Settings", "Reset\ndata", nullptr}};
+    const Case cases[] = {
+        {"RU", "Настройки", "Сброс\nпрогресса", "Btn_Ru", "Сброс и\nперезапуск"},
+        {"EN", "Settings", "Reset\ndata", "Btn_En", "Reset and\nrestart"},
+        {"DE", "Settings", "Reset\ndata", nullptr, "Reset and\nrestart"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         MenuWorld w;
@@ -147,6 +149,9 @@ TEST(ScreenSettings, LabelsFollowTheLanguageAndStayReadableInAnyOther) {
         EXPECT_FALSE(w.TextOf("MusText").empty());
         EXPECT_FALSE(w.TextOf("SoundText").empty());
         if (c.lit) EXPECT_EQ(w.SpriteOf(c.lit), "UI/Menus/BtnLang_On");
+        EXPECT_EQ(w.TextOf("Btn_ResetSave/Label"), c.restart);
+        EXPECT_FALSE(w.TextOf("Btn_ManualSave/Label").empty());
+        EXPECT_FALSE(w.TextOf("Btn_Unlock/Label").empty());
     }
 }
 
@@ -170,11 +175,20 @@ TEST(ScreenSettings, LanguageButtonSwitchesAtOnceAndRebuildsHome) {
         w.engine, [&] { return !before; }, 60));
     w.Frames(2);
     w.Link();
-    EXPECT_EQ(w.home->state, "normal");
-    w.Tap("BtnSettings");
+    EXPECT_EQ(w.home->state, "settings") << "the screen the switch was made on stays open";
+    EXPECT_TRUE(w.Shown("ScreenSettings"));
     EXPECT_EQ(w.TextOf("NameText"), "Settings");
+    w.Tap("Btn_SettingsClose");
+    EXPECT_EQ(w.home->state, "normal");
     EXPECT_EQ(w.gm->language, "EN") << "kept while the game runs";
     EXPECT_FALSE(w.engine.prefs->HasKey("language")) << "never stored";
+
+    before = w.home;
+    w.Tap("BtnSettings");
+    w.Tap("Btn_Unlock");
+    w.Frames(2);
+    w.Link();
+    EXPECT_EQ(w.home->state, "normal") << "only a language switch opens the screen again";
 }
 
 // The home scene stays in "settings" while the confirmation is up; No brings it back to normal.
@@ -208,14 +222,27 @@ TEST(ScreenSettings, ServiceButtonsSaveAndReload) {
     EXPECT_FALSE(w.Shown("ScreenSettings"));
 }
 
-// The reset-and-restart button loads "Stage_1" at once, which hands the reset game to the intro.
-TEST(ScreenSettings, ResetSaveEndsInTheIntroWithTheResetSaved) {
+// The reset-and-restart button asks the reset question first; No keeps everything, and only Yes
+// loads "Stage_1" at once, which hands the reset game to the intro.
+TEST(ScreenSettings, ResetSaveAsksFirstAndOnlyItsYesResetsAndRestarts) {
     MenuWorld w;
     w.gm->curStage = 7;
     w.gm->green = 900;
     w.gm->isCoffeeMachine = 1;
-    w.m.settings->Open();
+    w.Tap("BtnSettings");
     w.Tap("Btn_ResetSave");
+    w.Frames(30);
+    EXPECT_TRUE(w.Shown("ScreenReset"));
+    EXPECT_FALSE(w.Shown("ScreenSettings"));
+    EXPECT_EQ(w.engine.ActiveScene(), "Home");
+    EXPECT_EQ(w.gm->curStage, 7) << "nothing is wiped before the answer";
+    w.Tap("Btn_No");
+    EXPECT_EQ(w.home->state, "normal");
+    EXPECT_EQ(w.gm->curStage, 7);
+
+    w.Tap("BtnSettings");
+    w.Tap("Btn_ResetSave");
+    w.Tap("Btn_Yes");
     w.Frames(1);
     EXPECT_EQ(w.engine.ActiveScene(), "Stage_1");
     EXPECT_EQ(w.gm->curStage, 0);
