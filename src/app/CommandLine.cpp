@@ -57,6 +57,16 @@ const std::map<std::string, Setter>& ValueFlags() {
              return platform::ParseNumber(v, c.screenshotAt) && std::isfinite(c.screenshotAt) &&
                     c.screenshotAt >= 0;
          }},
+        {"--size", [](CommandLine& c, const std::string& v) {
+             size_t x = v.find('x');
+             if (x == std::string::npos) return false;
+             int w = 0, h = 0;
+             if (!platform::ParseNumber(v.substr(0, x), w) ||
+                 !platform::ParseNumber(v.substr(x + 1), h))
+                 return false;
+             c.screenshotSize = {w, h};
+             return w >= 16 && h >= 16 && w <= 7680 && h <= 4320;
+         }},
         {"--stats-host", [](CommandLine& c, const std::string& v) {
              c.statisticsHost = v;
              return true;
@@ -139,7 +149,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
 std::string CommandLine::Usage() {
     return "usage: brawler [--headless | --window] [--seed N] [--data-dir DIR]\n"
            "               [--script FILE | -e 'CMDS']\n"
-           "               [--frames N] [--screenshot FILE [--at SECONDS]]\n"
+           "               [--frames N] [--screenshot FILE [--at SECONDS] [--size WxH]]\n"
            "               [--autoplay [--report DIR] [--until stage:S]]\n"
            "               [--stats-host URL] [--privacy-url URL] [--ad-key KEY]\n"
            "               [--ad-mode ready|never|early] [--language CODE]\n"
@@ -156,6 +166,7 @@ std::string CommandLine::Usage() {
            "  --report DIR     write the bot's campaign.csv, summary.json, timing.json to DIR\n"
            "  --until stage:S  the bot stops at home once S stages are done\n"
            "  --screenshot F   render a frame to the PNG file F (at --at seconds of game time)\n"
+           "  --size WxH       the screenshot's size in pixels (default 1280x720)\n"
            "  --stats-host URL statistics endpoint host (e.g. https://example.org/)\n"
            "  --privacy-url    privacy-policy page opened from the credits\n"
            "  --ad-key KEY     advertising application key\n"

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the program was asked to do on its command line.
@@ -22,6 +23,7 @@ struct CommandLine {
     std::optional<int> untilStage;  // --until stage:S: the bot stops once S stages are done
     std::string screenshot;     // --screenshot FILE
     float screenshotAt = 0;     // --at SECONDS
+    std::pair<int, int> screenshotSize{1280, 720};  // --size WxH
     // Settings that may also come from the settings file; the flag wins.
     std::optional<std::string> statisticsHost;
     std::optional<std::string> privacyUrl;

@@ -28,7 +28,10 @@ bool ReadScript(const CommandLine& line, std::vector<std::string>& script) {
 
 int RunHeadless(GameSession& session, const CommandLine& line) {
     std::optional<Screenshot> shot;
-    if (!line.screenshot.empty()) shot.emplace(line.screenshot, line.screenshotAt).Attach(session);
+    if (!line.screenshot.empty())
+        shot.emplace(line.screenshot, line.screenshotAt, line.screenshotSize.first,
+                     line.screenshotSize.second)
+            .Attach(session);
     std::vector<std::string> script;
     if (!ReadScript(line, script)) return QaDriver::kBadScript;
     if (!script.empty()) {

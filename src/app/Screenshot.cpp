@@ -10,7 +10,8 @@ namespace {
 constexpr long kFrameLimit = 60L * 60 * 10;  // ten minutes of frames
 }
 
-Screenshot::Screenshot(std::string path, float at) : path_(std::move(path)), at_(at) {}
+Screenshot::Screenshot(std::string path, float at, int width, int height)
+    : path_(std::move(path)), at_(at), width_(width), height_(height), offscreen_(width, height) {}
 
 Screenshot::~Screenshot() {
     if (engine_) engine_->renderer = nullptr;
@@ -19,7 +20,7 @@ Screenshot::~Screenshot() {
 void Screenshot::Attach(GameSession& session) {
     platform::Resources::SetSpriteLoader(std::make_unique<platform::sdl::SdlSpriteLoader>());
     engine_ = &session.GetEngine();
-    engine_->input->screenSize = {kWidth, kHeight};
+    engine_->input->screenSize = {static_cast<float>(width_), static_cast<float>(height_)};
     engine_->renderer = this;
 }
 

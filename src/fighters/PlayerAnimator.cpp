@@ -1,5 +1,7 @@
 #include "fighters/PlayerAnimator.h"
 
+#include <cmath>
+
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "fighters/PlayerSkin.h"
@@ -94,7 +96,14 @@ void PlayerAnimator::EndDance() {
     num -= 1;
     PlayAnimation(State::DemoCraft);
     isRight = !isRight;
-    transform().localScale = {isRight ? 1.0f : -1.0f, 1, 1};
+    Face(isRight);
+}
+
+// Turns the figure round without touching his size: the home stands him larger than the battle.
+void PlayerAnimator::Face(bool right) {
+    platform::Vec3& scale = transform().localScale;
+    const float size = std::abs(scale.x);
+    scale.x = right ? size : -size;
 }
 
 void PlayerAnimator::Death() {

@@ -36,6 +36,8 @@ public:
     bool IsDancing() const { return isDance; }
 
 private:
+    void Face(bool right);
+
     GameManager* GM = nullptr;
     bool isRight = true;
     bool isDance = false;

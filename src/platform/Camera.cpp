@@ -1,5 +1,7 @@
 #include "platform/Camera.h"
 
+#include "platform/Canvas.h"
+
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/LiveList.h"
@@ -15,7 +17,8 @@ float Camera::Aspect() const {
 }
 
 float Camera::AspectFor(Vec2 screenSize) const {
-    return aspect.value_or(screenSize.y > 0 ? screenSize.x / screenSize.y : 1);
+    Vec2 area = Canvas::AreaSize(screenSize);
+    return aspect.value_or(area.y > 0 ? area.x / area.y : 1);
 }
 
 Vec2 Camera::ViewSize(Vec2 screenSize) const {
@@ -23,20 +26,30 @@ Vec2 Camera::ViewSize(Vec2 screenSize) const {
     return {height * AspectFor(screenSize), height};
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 screen, Vec2 screenSize) const {
-    if (screenSize.x <= 0 || screenSize.y <= 0) return transform().Position().xy();
+Vec2 Camera::PixelsPerUnit(Vec2 screenSize) const {
     Vec2 view = ViewSize(screenSize);
+    Vec2 area = Canvas::AreaSize(screenSize);
+    if (view.x == 0 || view.y == 0) return {};
+    return {area.x / view.x, area.y / view.y};
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 screen, Vec2 screenSize) const {
+    Vec2 area = Canvas::AreaSize(screenSize);
+    if (area.x <= 0 || area.y <= 0) return transform().Position().xy();
+    Vec2 view = ViewSize(screenSize);
+    Vec2 p = screen - Canvas::AreaOrigin(screenSize);
     Vec3 centre = transform().Position();
-    return {centre.x + (screen.x / screenSize.x - 0.5f) * view.x,
-            centre.y + (0.5f - screen.y / screenSize.y) * view.y};
+    return {centre.x + (p.x / area.x - 0.5f) * view.x, centre.y + (0.5f - p.y / area.y) * view.y};
 }
 
 Vec2 Camera::WorldToScreen(Vec2 world, Vec2 screenSize) const {
     Vec2 view = ViewSize(screenSize);
     if (view.x == 0 || view.y == 0) return screenSize * 0.5f;
+    Vec2 origin = Canvas::AreaOrigin(screenSize);
+    Vec2 area = Canvas::AreaSize(screenSize);
     Vec3 centre = transform().Position();
-    return {((world.x - centre.x) / view.x + 0.5f) * screenSize.x,
-            (0.5f - (world.y - centre.y) / view.y) * screenSize.y};
+    return {origin.x + ((world.x - centre.x) / view.x + 0.5f) * area.x,
+            origin.y + (0.5f - (world.y - centre.y) / view.y) * area.y};
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 screen) const {

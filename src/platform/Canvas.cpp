@@ -1,33 +1,37 @@
 #include "platform/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/LiveList.h"
 #include "platform/Widget.h"
 
 namespace platform {
-namespace {
-// Where the reference area's top-left corner lands on the screen.
-Vec2 Margin(Vec2 screenSize) {
-    float scale = Canvas::Scale(screenSize);
-    return (screenSize - Canvas::kReferenceSize * scale) * 0.5f;
-}
-}  // namespace
 
 float Canvas::Scale(Vec2 screenSize) {
     return std::min(screenSize.x / kReferenceSize.x, screenSize.y / kReferenceSize.y);
 }
 
+// On a whole pixel, so that pictures laid out from it start on the pixel the area starts on.
+Vec2 Canvas::AreaOrigin(Vec2 screenSize) {
+    Vec2 margin = (screenSize - AreaSize(screenSize)) * 0.5f;
+    return {std::floor(margin.x), std::floor(margin.y)};
+}
+
+Vec2 Canvas::AreaSize(Vec2 screenSize) {
+    return kReferenceSize * Scale(screenSize);
+}
+
 Vec2 Canvas::ScreenToCanvas(Vec2 screen, Vec2 screenSize) {
     float scale = Scale(screenSize);
     if (scale <= 0) return {};
-    Vec2 p = (screen - Margin(screenSize)) * (1 / scale);
+    Vec2 p = (screen - AreaOrigin(screenSize)) * (1 / scale);
     return {p.x - kReferenceSize.x * 0.5f, kReferenceSize.y * 0.5f - p.y};
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 canvas, Vec2 screenSize) {
     Vec2 p{canvas.x + kReferenceSize.x * 0.5f, kReferenceSize.y * 0.5f - canvas.y};
-    return p * Scale(screenSize) + Margin(screenSize);
+    return p * Scale(screenSize) + AreaOrigin(screenSize);
 }
 
 std::vector<Canvas*> Canvas::DrawOrder(const Engine& engine) {

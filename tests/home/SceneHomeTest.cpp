@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "home/HomeFixture.h"
 #include "platform/Animator.h"
@@ -174,4 +177,31 @@ TEST(SceneHome, LabelsFollowALanguageSwitchAtOnceAndAnyOtherLanguageReadsEnglish
         EXPECT_EQ(f.TextOf(battle), c.battle);
         EXPECT_EQ(f.TextOf("DayText"), c.day);
     }
+}
+
+// The dance after a new best item turns the hero round four times; each turn must keep the size
+// the home stands him at, during the dance and after it.
+TEST(SceneHome, TheHeroKeepsHisSizeThroughTheNewItemDance) {
+    HomeFixture f([](GameManager& gm) {
+        AtStage(gm, 5);
+        gm.headArr[0] = -1;
+    });
+    auto& figure = f.Get<PlayerAnimator>("Player");
+    const platform::Vec3 standing = figure.transform().localScale;
+    ASSERT_GT(standing.y, 1.0f) << "the home hero stands larger than the battle's";
+    f.Tap("BtnCraft");
+    f.Seconds(0.5f);
+    f.Tap("Cell_head_0");
+    ASSERT_TRUE(figure.IsDancing());
+    int turnedFrames = 0;
+    while (figure.IsDancing() && f.RunUntil([] { return true; }, 1)) {
+        const platform::Vec3 now = figure.transform().localScale;
+        EXPECT_FLOAT_EQ(std::abs(now.x), standing.x);
+        EXPECT_FLOAT_EQ(now.y, standing.y);
+        turnedFrames += now.x < 0;
+    }
+    EXPECT_GT(turnedFrames, 0) << "the dance turns him round";
+    f.Seconds(1);
+    EXPECT_FLOAT_EQ(figure.transform().localScale.x, standing.x);
+    EXPECT_FLOAT_EQ(figure.transform().localScale.y, standing.y);
 }

@@ -30,8 +30,14 @@ TEST(Camera, ScreenToWorldAtKnownPoints) {
         {"top-left corner", {0, 0}, 5, {}, {1920, 1080}, {0, 0}, {-halfWidth169, 5}},
         {"bottom-right corner", {0, 0}, 5, {}, {1920, 1080}, {1920, 1080}, {halfWidth169, -5}},
         {"moved camera", {10, 2, -10}, 5, {}, {1920, 1080}, {1920, 0}, {10 + halfWidth169, 7}},
-        {"2:1 screen follows its aspect", {0, 0}, 2, {}, {1000, 500}, {0, 250}, {-4, 0}},
-        {"quarter point", {0, 0}, 2, {}, {1000, 500}, {750, 375}, {2, -1}},
+        {"wide screen: the bar's edge lies past the view", {0, 0}, 2, {}, {1200, 540}, {0, 270},
+         {-2.5f * 16 / 9, 0}},
+        {"wide screen: the 16:9 view's edge", {0, 0}, 2, {}, {1200, 540}, {120, 270},
+         {-2 * 16.0f / 9, 0}},
+        {"quarter point", {0, 0}, 2, {}, {1200, 540}, {840, 405}, {16.0f / 9, -1}},
+        {"4:3 screen: the view's top-left corner under the top bar", {0, 0}, 5, {}, {1440, 1080},
+         {0, 135}, {-halfWidth169, 5}},
+        {"4:3 screen: the view's bottom edge", {0, 0}, 5, {}, {1440, 1080}, {720, 945}, {0, -5}},
         {"set aspect stretches over the screen", {0, 0}, 5, 1.0f, {1920, 1080}, {0, 540}, {-5, 0}},
     };
     for (const Case& c : cases) {
@@ -45,12 +51,16 @@ TEST(Camera, ScreenToWorldAtKnownPoints) {
     }
 }
 
-TEST(Camera, AspectFollowsTheEngineScreenUnlessSet) {
+// Any screen shape shows the view a 16:9 screen shows, between bars.
+TEST(Camera, AspectIsTheReferenceAreaOnAnyScreenUnlessSet) {
     Engine engine;
     auto* camera = engine.CreateObject("cam")->AddComponent<Camera>();
+    for (Vec2 screen : {Vec2{2400, 1080}, Vec2{1024, 768}, Vec2{1278, 698}}) {
+        engine.input->screenSize = screen;
+        EXPECT_NEAR(camera->Aspect(), 16.0f / 9.0f, 1e-5f);
+    }
     engine.input->screenSize = {2400, 1080};
-    EXPECT_FLOAT_EQ(camera->Aspect(), 2400.0f / 1080.0f);
-    ExpectNear(camera->ScreenToWorld({0, 540}), {-5 * 2400.0f / 1080.0f, 0}, "own screen");
+    ExpectNear(camera->ScreenToWorld({240, 540}), {-5 * 16.0f / 9.0f, 0}, "own screen");
     camera->aspect = 1.5f;
     EXPECT_FLOAT_EQ(camera->Aspect(), 1.5f);
 }

@@ -72,7 +72,7 @@ void SdlParticles::AddCycle(const ParticleEffect& effect, int cycle, float age,
     const ParticleEmission& e = effect.emission;
     float life = age / e.lifetime;
     float travel = e.speed * age * (1 - 0.45f * life);  // eases out
-    float pixelsPerUnit = screen.y / camera.ViewSize(screen).y;
+    float pixelsPerUnit = camera.PixelsPerUnit(screen).y;
     Vec2 origin = effect.transform().Position().xy();
     Vec2 shape{1, 1};  // half extents of a particle over its radius
     if (e.sprite && textures_.Of(e.sprite) && e.sprite->pixelSize.x > 0 && e.sprite->pixelSize.y > 0)

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <cmath>
+
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Widget.h"
@@ -47,15 +49,42 @@ uint64_t SdlRenderer::Pass(const Engine& engine, bool draw) {
     const Camera* camera = Camera::Main(engine);
     SDL_Color clear = ToSdl(camera ? camera->backgroundColor : kClearColor);
     clear.a = 255;
-    sink_.Clear(clear);
+    const SDL_Rect area = GameArea(screen);
+    if (screen.x > 0 && screen.y > 0 && (area.w < screen.x || area.h < screen.y)) {
+        BarsAround(area, clear);
+    } else {
+        sink_.Clear(clear);
+    }
     if (screen.x > 0 && screen.y > 0) {
         DrawWorld(engine, screen);
-        DrawCanvases(engine, screen);
+        DrawCanvases(engine, screen, area);
     }
     sink_.Flush();
     const size_t made[] = {textures_.Made(), copies_.Made(), text_.Made()};
     sink_.Note(made, sizeof made);
     return sink_.Fingerprint();
+}
+
+// The reference area on the screen in the whole pixels it covers: a column the canvases cover only
+// in part would show the world undimmed beside a dimmed screen.
+SDL_Rect SdlRenderer::GameArea(Vec2 screen) {
+    Vec2 from = Canvas::AreaOrigin(screen);
+    Vec2 to = from + Canvas::AreaSize(screen);
+    const float slack = 0.01f;  // a float's error is no part pixel
+    int left = static_cast<int>(std::ceil(from.x - slack)), top = static_cast<int>(std::ceil(from.y - slack));
+    int right = static_cast<int>(std::floor(to.x + slack)), bottom = static_cast<int>(std::floor(to.y + slack));
+    return {left, top, right - left, bottom - top};
+}
+
+// A screen of another shape than the game's: black bars beside the area, the camera's colour in
+// it, and everything after clipped to it, so no backdrop's or skyline's edge shows in the bars.
+// A 16:9 screen skips this, so its clear stays held back under the backdrop.
+void SdlRenderer::BarsAround(const SDL_Rect& area, SDL_Color inside) {
+    sink_.Clear(SDL_Color{0, 0, 0, 255});
+    sink_.Clip(&area);
+    sink_.Fill(SDL_FRect{static_cast<float>(area.x), static_cast<float>(area.y),
+                         static_cast<float>(area.w), static_cast<float>(area.h)},
+               inside);
 }
 
 void SdlRenderer::DrawWorld(const Engine& engine, Vec2 screen) {
@@ -71,13 +100,8 @@ void SdlRenderer::DrawWorld(const Engine& engine, Vec2 screen) {
     }
 }
 
-// Canvases keep to the reference area; the bars beside it show what is behind.
-void SdlRenderer::DrawCanvases(const Engine& engine, Vec2 screen) {
-    Vec2 topLeft = Canvas::CanvasToScreen(
-        {-Canvas::kReferenceSize.x * 0.5f, Canvas::kReferenceSize.y * 0.5f}, screen);
-    Vec2 size = Canvas::kReferenceSize * Canvas::Scale(screen);
-    SDL_Rect area{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                  static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+// Canvases keep to the reference area.
+void SdlRenderer::DrawCanvases(const Engine& engine, Vec2 screen, const SDL_Rect& area) {
     sink_.Clip(&area);
     for (const Canvas* canvas : Canvas::DrawOrder(engine))
         for (const Widget* widget : canvas->Widgets()) widgets_.Draw(*widget, screen);

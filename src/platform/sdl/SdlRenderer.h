@@ -36,7 +36,9 @@ public:
 private:
     uint64_t Pass(const Engine& engine, bool draw);
     void DrawWorld(const Engine& engine, Vec2 screen);
-    void DrawCanvases(const Engine& engine, Vec2 screen);
+    void DrawCanvases(const Engine& engine, Vec2 screen, const SDL_Rect& area);
+    static SDL_Rect GameArea(Vec2 screen);
+    void BarsAround(const SDL_Rect& area, SDL_Color inside);
     SDL_Renderer* renderer_;
     SdlDrawSink sink_;
     SdlTextures textures_;

@@ -72,8 +72,7 @@ void SdlSprites::Draw(const SpriteRenderer& r, const Camera& camera, Vec2 screen
     const Transform& t = r.transform();
     Vec3 scale = t.LossyScale();
     Vec2 size = r.Size();
-    Vec2 view = camera.ViewSize(screen);
-    Vec2 perUnit{screen.x / view.x, screen.y / view.y};
+    Vec2 perUnit = camera.PixelsPerUnit(screen);
     Vec2 at = camera.WorldToScreen(t.Position().xy(), screen);
     Quad q{r.sprite,
            texture,

@@ -9,7 +9,7 @@ namespace platform::sdl {
 
 void SdlWorldText::Draw(const TextRenderer& text, const Camera& camera, Vec2 screen) {
     const Transform& t = text.gameObject->transform;
-    float pixelsPerUnit = screen.y / (2 * camera.orthographicSize);
+    float pixelsPerUnit = camera.PixelsPerUnit(screen).y;
     int pixels = static_cast<int>(std::lround(text.height * std::fabs(t.LossyScale().y) * pixelsPerUnit));
     if (pixels < 4) return;
     SDL_Color c = ToSdl(text.color);

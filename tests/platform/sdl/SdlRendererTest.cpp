@@ -206,6 +206,49 @@ TEST(SdlRenderer, SpritesTurnFlipScaleAndScrollTheirTexture) {
     }
 }
 
+// The world shows the 16:9 view on any screen: a sprite wider than the view and the camera's
+// colour stop at the bars, the view's edges land where the canvases' area has its edges, and a
+// dim over the whole reference area leaves no column of the world undimmed.
+TEST(SdlRenderer, TheWorldKeepsToTheCanvasAreaBetweenBlackBars) {
+    World w;
+    w.renderer->drawSize = Vec2{40, 2};  // far past the view on both sides
+    w.renderer->transform().localPosition = {0, -1, 0};
+    GameObject* canvas = AddCanvas(w.e);
+    Image* dim = AddImage(w.e, canvas, {0, 0}, Canvas::kReferenceSize, kBlack);
+    dim->color.a = 0.5f;
+    const float halfWidth = 4.5f * 16 / 9;
+    struct Case {
+        int w, h;
+        std::vector<Vec2> bars;
+    } cases[] = {
+        {1024, 768, {{512, 40}, {512, 730}, {5, 5}}},
+        {1680, 720, {{40, 360}, {1640, 360}, {40, 700}}},
+        {1278, 698, {{639, 0}, {639, 697}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const Vec2 screen{float(c.w), float(c.h)};
+        const Camera& camera = *Camera::Main(w.e);
+        sdl::RgbaImage image = Render(w.e, c.w, c.h);
+        for (Vec2 p : c.bars)
+            EXPECT_TRUE(Near(PixelAt(image, p.x, p.y), kBlack)) << p.x << "," << p.y;
+        Vec2 topLeft = Canvas::AreaOrigin(screen);
+        EXPECT_TRUE(Near(PixelAt(image, topLeft.x + 2, topLeft.y + 2), {10, 10, 10}))
+            << "the camera's colour fills the area";
+        Vec2 leftEdge = camera.WorldToScreen({-halfWidth + 0.05f, -1}, screen);
+        Vec2 rightEdge = camera.WorldToScreen({halfWidth - 0.05f, -1}, screen);
+        EXPECT_NEAR(leftEdge.x, topLeft.x, 8);
+        const Rgb dimRed{110, 15, 15}, dimBlue{20, 30, 115};
+        EXPECT_TRUE(Near(PixelAt(image, leftEdge.x, leftEdge.y), dimRed, 30));
+        EXPECT_TRUE(Near(PixelAt(image, rightEdge.x, rightEdge.y), dimBlue, 30));
+        for (int x = 0; x < c.w; ++x) {
+            Rgb p = PixelAt(image, x, leftEdge.y);
+            ASSERT_TRUE(p.r < 150 && p.g < 150 && p.b < 150) << "undimmed column " << x << " "
+                                                               << Show(p);
+        }
+    }
+}
+
 TEST(SdlRenderer, DrawOrderPutsLaterLayersOnTopAndTintsWithAlpha) {
     World w;
     w.renderer->sortingOrder = 5;
