@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up, builds with AddressSanitizer and UndefinedBehaviorSanitizer, and runs the
-# whole test suite; then the web page, built with Emscripten, in headless chromium.
+# Sets everything up and runs the whole test suite twice: built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and built optimised as the game ships (there the object allocator is
+# on and its own tests run); then the web page, built with Emscripten, in headless chromium.
+# Compiler warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -13,9 +15,17 @@ mkdir -p build
 setsid ./scripts/web_deps.sh > build/web-deps.log 2>&1 &
 deps=$!
 trap 'kill -- -"$deps" 2> /dev/null || true' EXIT
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRAWLER_SANITIZE=ON -DBRAWLER_BENCH=OFF > /dev/null
-cmake --build build/test -j "$jobs"
-(cd build/test && ctest --output-on-failure -j "$jobs" --timeout 300)
+# Builds one configuration into build/DIR and runs its tests.
+build_and_test() {
+    local dir=$1
+    shift
+    cmake -S . -B "build/$dir" -DBRAWLER_WERROR=ON "$@" > /dev/null
+    cmake --build "build/$dir" -j "$jobs"
+    (cd "build/$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
+}
+build_and_test test -DCMAKE_BUILD_TYPE=Debug -DBRAWLER_SANITIZE=ON -DBRAWLER_BENCH=OFF
+# The benchmarks are built (not run) so that they keep compiling.
+build_and_test test-opt -DCMAKE_BUILD_TYPE=Release -DBRAWLER_SANITIZE=OFF -DBRAWLER_BENCH=ON
 wait "$deps" || { cat build/web-deps.log; exit 1; }
 grep '^web: ' build/web-deps.log || true
 ./scripts/web_test.sh

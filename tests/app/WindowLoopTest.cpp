@@ -132,8 +132,9 @@ TEST(WindowLoop, TheMouseAlonePlaysFromTheIntroThroughAStageHomeAndBackToTheMap)
     ASSERT_TRUE(game.Click("Choice_2", 15));
     ASSERT_TRUE(game.Click("CutsceneCanvas/Continue", 10));
     game.Frames(30);
-    if (game.Engine().ActiveScene() == "Cutscene_0")
+    if (game.Engine().ActiveScene() == "Cutscene_0") {
         ASSERT_TRUE(game.Click("CutsceneCanvas/Continue", 10));
+    }
     ASSERT_TRUE(game.RunUntilScene("Battle", 30));
     ASSERT_TRUE(game.RunUntilScene("Home", 300));
     game.Frames(30);

@@ -45,8 +45,10 @@ TEST(Bosses, FallenTheyStayListedDanceTheHeroAndEndTheStageOnTheDesignsTimes) {
             if (reportAt < 0 && !f.Reports().empty()) reportAt = f.Now();
             if (leftAt < 0 && f.gm->sceenName == at.sceneAfter) leftAt = f.Now();
             if (routineEnd < 0 && !f.boss->IsRoutineRunning("Explosions")) routineEnd = f.Now();
-            if (stageAt == f.Now()) EXPECT_EQ(f.Banner(), "STAGE " + std::to_string(at.stage + 1));
-            if (leftAt < 0) EXPECT_TRUE(f.Listed(f.boss)) << "never freed";
+            if (stageAt == f.Now()) {
+                EXPECT_EQ(f.Banner(), "STAGE " + std::to_string(at.stage + 1));
+            }
+            if (leftAt < 0) { EXPECT_TRUE(f.Listed(f.boss)) << "never freed"; }
         }
         std::vector<float> booms = f.sounds->Times(kExplosionSound);
         ASSERT_EQ(booms.size(), static_cast<size_t>(at.explosions));

@@ -16,6 +16,9 @@ struct Drop {
     int sound;              // the sound of the drop
 };
 
+// The test log names a case instead of dumping its bytes.
+void PrintTo(const Drop& c, std::ostream* os) { *os << c.name; }
+
 class DropRule : public ::testing::TestWithParam<Drop> {};
 
 TEST_P(DropRule, DropPositionDecidesMoveMergeBinOrReturn) {

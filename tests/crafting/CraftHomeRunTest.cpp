@@ -110,6 +110,9 @@ struct AdvertCase {
     int items;   // stored from the safe
 };
 
+// The test log names a case instead of dumping its bytes.
+void PrintTo(const AdvertCase& c, std::ostream* os) { *os << c.mode; }
+
 class CraftHomeAdvert : public ::testing::TestWithParam<AdvertCase> {};
 
 // The advert button through the home's advert bridge: a video watched to the end turns the wheels

@@ -17,6 +17,9 @@ struct DialogCase {
     int band;
 };
 
+// The test log names a case instead of dumping its bytes.
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.type << c.level; }
+
 class DialogTexts : public ::testing::TestWithParam<DialogCase> {};
 
 TEST_P(DialogTexts, PictureHeadingBonusAndBand) {

@@ -14,6 +14,9 @@ struct SortCase {
     std::vector<int> sorted;
 };
 
+// The test log names a case instead of dumping its bytes.
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+
 class SortRule : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortRule, MergesEveryPairThenCompactsBestFirstBoxesLast) {
@@ -39,6 +42,8 @@ struct PageCase {
     const char* body;
     const char* weapon;
 };
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.page; }
 
 class Pages : public ::testing::TestWithParam<PageCase> {};
 

@@ -40,8 +40,9 @@ TEST(Bat, FliesOutToTheHeroHopsRoundHimAndGoesWhenItsTimeIsUp) {
             w.Frames(1);
             if (arrived < 0 && Round(go->transform.Position(), hero)) arrived = w.Now() - start;
             if (gone < 0 && !go->ActiveSelf()) gone = w.Now() - start;
-            if (w.Now() - start > 1.5f + kFrame && gone < 0)
+            if (w.Now() - start > 1.5f + kFrame && gone < 0) {
                 EXPECT_TRUE(Round(go->transform.Position(), hero)) << "the flight out is over";
+            }
         }
         EXPECT_GT(arrived, 0.5f) << "ten units away: still on its way half a second out";
         EXPECT_LE(arrived, 1.5f + kFrame);

@@ -252,7 +252,9 @@ TEST(EnemyBase, OnlyAnIdleEnemyFlinches) {
         std::string want = from == "_Idle" ? "_Hit" : from;
         EXPECT_EQ(enemy->state, want);
         EXPECT_EQ(enemy->animator->CurrentState(), enemy->type + want);
-        if (from != "_Idle") EXPECT_FLOAT_EQ(enemy->animator->StateTime(), clipTime) << "not restarted";
+        if (from != "_Idle") {
+            EXPECT_FLOAT_EQ(enemy->animator->StateTime(), clipTime) << "not restarted";
+        }
     }
 }
 

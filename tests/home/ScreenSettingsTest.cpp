@@ -61,7 +61,9 @@ TEST(ScreenSettings, VolumeButtonsStepByATenthAndStopAtTheEnds) {
         platform::Slider* slider =
             music ? w.m.settings->musSlider.Get() : w.m.settings->soundSlider.Get();
         EXPECT_NEAR(slider->Value(), c.to, 1e-6);
-        if (c.from != c.to) EXPECT_NEAR(music ? MusicChannel(w) : EffectChannel(w), c.to, 1e-6);
+        if (c.from != c.to) {
+            EXPECT_NEAR(music ? MusicChannel(w) : EffectChannel(w), c.to, 1e-6);
+        }
     }
 }
 
@@ -148,7 +150,7 @@ TEST(ScreenSettings, LabelsFollowTheLanguageAndStayReadableInAnyOther) {
         EXPECT_EQ(w.m.settings->ResetTxt->text, c.reset);
         EXPECT_FALSE(w.TextOf("MusText").empty());
         EXPECT_FALSE(w.TextOf("SoundText").empty());
-        if (c.lit) EXPECT_EQ(w.SpriteOf(c.lit), "UI/Menus/BtnLang_On");
+        if (c.lit) { EXPECT_EQ(w.SpriteOf(c.lit), "UI/Menus/BtnLang_On"); }
         EXPECT_EQ(w.TextOf("Btn_ResetSave/Label"), c.restart);
         EXPECT_FALSE(w.TextOf("Btn_ManualSave/Label").empty());
         EXPECT_FALSE(w.TextOf("Btn_Unlock/Label").empty());

@@ -42,7 +42,7 @@ TEST(ParseNumber, DoublesReadAsFromCharsReadsThem) {
         double want = -7, got = -7;
         bool wanted = FromChars(text, want);
         ASSERT_EQ(ParseNumber(text, got), wanted) << '"' << text << '"';
-        if (wanted && !std::isnan(want)) EXPECT_EQ(got, want) << text;
+        if (wanted && !std::isnan(want)) { EXPECT_EQ(got, want) << text; }
     }
 }
 
@@ -59,6 +59,6 @@ TEST(ParseNumber, WholeNumbersTakeTheWholeTextOnly) {
     for (const Case& c : cases) {
         long value = -1;
         ASSERT_EQ(ParseNumber(c.text, value), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(value, c.value) << c.text;
+        if (c.ok) { EXPECT_EQ(value, c.value) << c.text; }
     }
 }

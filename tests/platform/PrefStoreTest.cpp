@@ -428,18 +428,23 @@ TEST_F(FilePrefStoreTest, FlushWritesOnlyWhenSomethingChanged) {
 
 TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedNextFrame) {
     using Step = std::function<void(const FilePrefStore&)>;
+    // The full disk is the temp name linked to /dev/full. Where that is not the device, the link
+    // dangles or leads to a plain file, and the save would write outside the scratch folder.
+    const bool fullDevice = fs::is_character_file("/dev/full");
     const struct {
         const char* name;
+        bool runs;
         Step block;
         Step unblock;
         std::errc error;
     } cases[] = {
-        {"disk full", [](const FilePrefStore& s) { fs::create_symlink("/dev/full", s.TempPath()); },
+        {"disk full", fullDevice,
+         [](const FilePrefStore& s) { fs::create_symlink("/dev/full", s.TempPath()); },
          [](const FilePrefStore& s) { fs::remove(s.TempPath()); }, std::errc::no_space_on_device},
-        {"temp name taken by a folder",
+        {"temp name taken by a folder", true,
          [](const FilePrefStore& s) { fs::create_directories(s.TempPath() / "inside"); },
          [](const FilePrefStore& s) { fs::remove_all(s.TempPath()); }, std::errc::is_a_directory},
-        {"save folder is a file",
+        {"save folder is a file", true,
          [this](const FilePrefStore&) {
              fs::remove_all(SaveDir());
              WriteBytes(SaveDir(), "");
@@ -447,6 +452,7 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedNextFrame) {
          [this](const FilePrefStore&) { fs::remove(SaveDir()); }, std::errc::not_a_directory},
     };
     for (const auto& c : cases) {
+        if (!c.runs) continue;
         SCOPED_TRACE(c.name);
         fs::remove_all(SaveDir());
         SaveState({{"wins", 2}});
@@ -470,6 +476,7 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedNextFrame) {
         EXPECT_FALSE(store.IsDirty());
         EXPECT_EQ(FilePrefStore(SaveDir()).GetInt("wins"), 3);
     }
+    if (!fullDevice) GTEST_SKIP() << "the disk-full case needs /dev/full as a character device";
 }
 
 }  // namespace

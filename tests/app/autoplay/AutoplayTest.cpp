@@ -22,7 +22,7 @@ TEST(AutoplayStoryTest, WinsTheFirstStageAndFindsTheCat) {
         EXPECT_TRUE(rows[i].won) << "level " << i + 1;
         EXPECT_GT(rows[i].kills, 0);
         EXPECT_GT(rows[i].after.money, rows[i].moneyBefore);
-        if (i > 0) EXPECT_EQ(rows[i].moneyBefore, rows[i - 1].after.money);
+        if (i > 0) { EXPECT_EQ(rows[i].moneyBefore, rows[i - 1].after.money); }
     }
     EXPECT_EQ(GameManager::instance->isCat, 1);
     EXPECT_EQ(GameManager::instance->curStage, 1);
