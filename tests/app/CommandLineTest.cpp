@@ -72,7 +72,7 @@ TEST(CommandLineTest, AShotTakesItsSizeAsWidthByHeight) {
         std::string error;
         auto line = CommandLine::Parse({"--screenshot", "s.png", "--size", c.size}, error);
         ASSERT_EQ(line.has_value(), c.read.has_value()) << c.size << error;
-        if (line) EXPECT_EQ(line->screenshotSize, *c.read) << c.size;
+        if (line) { EXPECT_EQ(line->screenshotSize, *c.read) << c.size; }
     }
     std::string error;
     EXPECT_EQ(CommandLine::Parse({"--screenshot", "s.png"}, error)->screenshotSize,
