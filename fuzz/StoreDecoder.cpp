@@ -8,8 +8,8 @@ namespace fuzz {
 
 void StoreDecoder(const uint8_t* data, size_t size) {
     std::string content(reinterpret_cast<const char*>(data), size);
-    if (auto entries = platform::FilePrefStore::Decode(content))
-        GameStateFields::IsWholeSave(*entries);
+    if (auto decoded = platform::FilePrefStore::Decode(content))
+        GameStateFields::ShapeOfSave(decoded->entries);
 }
 
 }  // namespace fuzz

@@ -2,8 +2,8 @@
 #include "platform/CurlHttpClient.h"
 
 std::unique_ptr<platform::PrefStore> MakePrefStore(const std::filesystem::path& dataDir,
-                                                   platform::FilePrefStore::WholeCheck isWhole) {
-    return std::make_unique<platform::FilePrefStore>(dataDir, "prefs.json", std::move(isWhole));
+                                                   platform::FilePrefStore::ShapeCheck shapeOf) {
+    return std::make_unique<platform::FilePrefStore>(dataDir, "prefs.json", std::move(shapeOf));
 }
 
 std::unique_ptr<platform::HttpClient> MakeHttpClient() {

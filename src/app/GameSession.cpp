@@ -14,7 +14,7 @@ GameSession::GameSession(const CommandLine& line, std::filesystem::path dataDir)
     : dataDir_(std::move(dataDir)), settings_(Settings::Load(dataDir_)) {
     settings_.ApplyFlags(line);
     platform::Random::Seed(line.seed.value_or(0));
-    engine_.prefs = MakePrefStore(dataDir_, GameStateFields::IsWholeSave);
+    engine_.prefs = MakePrefStore(dataDir_, GameStateFields::ShapeOfSave);
     SetUpServices(line);
     content::RegisterScenes(engine_, settings_);
     engine_.LoadScene("Loader");

@@ -6,10 +6,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/FilePrefStore.h"
+
 class GameManager;
-namespace platform {
-class PrefStore;
-}
 
 // The one table of the game state's fields: each field's key, member, reset value, valid range and
 // save step. It drives the reset, the save, the load, the range rule, and the QA driver's get,
@@ -59,6 +58,9 @@ void LoadStep(GameManager& state, const platform::PrefStore& store, int step);
 // Whether stored entries are a whole save of this game: every stored key of the table with its
 // type, no other key, and this game's label.
 bool IsWholeSave(const std::map<std::string, std::variant<int, float, std::string>>& entries);
+// A save without this game's label is none of its saves, whatever else it holds: the game would
+// start afresh over it.
+platform::FilePrefStore::Shape ShapeOfSave(const platform::PrefStore::EntryMap& entries);
 
 std::optional<std::string> Get(const GameManager& state, std::string_view name);
 // Returns an error message, or nothing when the value was set. A value outside the field's range

@@ -78,6 +78,15 @@ bool IsWholeSave(const platform::PrefStore::EntryMap& entries) {
            label->second == platform::PrefStore::Value(std::string(GameManager::kSaveLabel));
 }
 
+platform::FilePrefStore::Shape ShapeOfSave(const platform::PrefStore::EntryMap& entries) {
+    using Shape = platform::FilePrefStore::Shape;
+    auto label = entries.find("saveLabel");
+    if (label == entries.end() ||
+        label->second != platform::PrefStore::Value(std::string(GameManager::kSaveLabel)))
+        return Shape::Foreign;
+    return IsWholeSave(entries) ? Shape::Whole : Shape::Part;
+}
+
 void SaveStep(const GameManager& state, platform::PrefStore& store, int step) {
     for (const Field& f : Table())
         if (f.saveStep == step)

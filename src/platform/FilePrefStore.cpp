@@ -3,18 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <utility>
 
+#include "platform/DataFile.h"
 #include "platform/Log.h"
 
 namespace platform {
@@ -58,11 +57,31 @@ Json EncodeValue(float value) {
     return TypedEntry("float", static_cast<double>(value));
 }
 
-std::string EncodeDocument(const PrefStore::EntryMap& entries) {
+Json EncodeEntries(const PrefStore::EntryMap& entries) {
     Json encoded = Json::object();
     for (const auto& [key, value] : entries)
         encoded[key] = std::visit([](const auto& v) { return EncodeValue(v); }, value);
-    Json document = {{"format", FormatVersion}, {"entries", std::move(encoded)}};
+    return encoded;
+}
+
+// FNV-1a over the entries as the writer prints them compactly. It finds what the format cannot:
+// a digit or a letter changed inside a value, where the file still decodes as a save.
+std::string ChecksumOf(const PrefStore::EntryMap& entries) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char ch : EncodeEntries(entries).dump()) {
+        hash ^= static_cast<unsigned char>(ch);
+        hash *= 1099511628211ull;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) text[static_cast<size_t>(i)] = kDigits[hash & 15];
+    return text;
+}
+
+std::string EncodeDocument(const PrefStore::EntryMap& entries) {
+    Json document = {{"format", FormatVersion},
+                     {"entries", EncodeEntries(entries)},
+                     {"checksum", ChecksumOf(entries)}};
     return document.dump(2) + "\n";
 }
 
@@ -98,106 +117,71 @@ std::optional<PrefStore::Value> DecodeValue(const Json& entry) {
     return std::nullopt;
 }
 
-// Anything unexpected makes the whole file unreadable: a half-understood save is not loaded.
-std::optional<PrefStore::EntryMap> DecodeDocument(const Json& document) {
-    if (!document.is_object() || document.size() != 2) return std::nullopt;
+// Anything unexpected makes the whole file unreadable: a half-understood save is not loaded. The
+// checksum came later, so a file without one is read as before.
+std::optional<FilePrefStore::Decoded> DecodeDocument(const Json& document) {
+    if (!document.is_object()) return std::nullopt;
     const auto format = document.find("format");
     const auto entries = document.find("entries");
+    const auto checksum = document.find("checksum");
+    const bool summed = checksum != document.end();
+    if (document.size() != (summed ? 3u : 2u)) return std::nullopt;
     if (format == document.end() || *format != FormatVersion) return std::nullopt;
     if (entries == document.end() || !entries->is_object()) return std::nullopt;
-    PrefStore::EntryMap result;
+    if (summed && !checksum->is_string()) return std::nullopt;
+    FilePrefStore::Decoded result;
     for (const auto& item : entries->items()) {
         std::optional<PrefStore::Value> value = DecodeValue(item.value());
         if (!value) return std::nullopt;
-        result.emplace(item.key(), std::move(*value));
+        result.entries.emplace(item.key(), std::move(*value));
     }
+    result.damaged = summed && *checksum != ChecksumOf(result.entries);
     return result;
 }
 
-std::optional<PrefStore::EntryMap> ReadEntries(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    const std::string content{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) return std::nullopt;
-    return FilePrefStore::Decode(content);
-}
-
-fs::path UnusedCorruptPath(const fs::path& path) {
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    const std::string base =
-        path.string() + ".corrupt-" +
-        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
-    fs::path candidate = base;
-    std::error_code error;
-    for (int suffix = 1; fs::exists(candidate, error) || error; ++suffix) {
-        if (error && error != std::errc::no_such_file_or_directory) break;
-        candidate = base + "-" + std::to_string(suffix);
-    }
-    return candidate;
-}
-
-std::error_code LastError() {
-    return {errno, std::generic_category()};
-}
-
-std::error_code WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) return LastError();
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return {};
-}
-
-// Disk full can surface at write, fsync or close, so all three are checked.
-std::error_code WriteFile(const fs::path& path, std::string_view bytes, bool sync) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return LastError();
-    std::error_code error = WriteAll(fd, bytes);
-    if (!error && sync && ::fsync(fd) != 0) error = LastError();
-    if (::close(fd) != 0 && !error) error = LastError();
-    return error;
-}
-
-// Makes the renames themselves survive a power cut.
-std::error_code SyncDirectory(const fs::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return LastError();
-    std::error_code error;
-    if (::fsync(fd) != 0) error = LastError();
-    ::close(fd);
-    return error;
+bool IsHuge(const PrefStore::Value& value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    return text && text->size() > FilePrefStore::kMaxStringBytes;
 }
 
 }  // namespace
 
-FilePrefStore::FilePrefStore(fs::path directory, std::string fileName, WholeCheck isWhole)
+FilePrefStore::FilePrefStore(fs::path directory, std::string fileName, ShapeCheck shapeOf)
     : directory_(std::move(directory)),
       mainPath_(directory_ / fileName),
       backupPath_(directory_ / (fileName + ".bak")),
       tempPath_(directory_ / (fileName + ".tmp")),
-      isWhole_(std::move(isWhole)) {
+      shapeOf_(std::move(shapeOf)) {
     Load();
 }
 
-std::optional<PrefStore::EntryMap> FilePrefStore::Decode(const std::string& content) {
+std::optional<FilePrefStore::Decoded> FilePrefStore::Decode(const std::string& content) {
     return DecodeDocument(Json::parse(content, nullptr, /*allow_exceptions=*/false));
 }
 
 FilePrefStore::Reading FilePrefStore::Read(const fs::path& path) const {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) return {Reading::Absent, {}};
-    if (error || !fs::is_regular_file(status)) {
-        Log::Line("prefs: cannot use " + path.string() + ": " +
-                  (error ? error.message() : std::string("not a file")));
+    DataFile::Reading file =
+        DataFile::ReadRegular(path, std::numeric_limits<std::uintmax_t>::max());
+    if (file.kind == DataFile::Reading::Absent) return {Reading::Absent, {}};
+    if (file.kind != DataFile::Reading::Read) {
+        Log::Line("prefs: cannot use " + path.string() + ": " + file.Why());
         return {Reading::Unusable, {}};
     }
-    std::optional<EntryMap> entries = ReadEntries(path);
-    if (!entries) return {Reading::Undecodable, {}};
-    bool whole = !isWhole_ || isWhole_(*entries);
-    return {whole ? Reading::Whole : Reading::Partial, std::move(*entries)};
+    std::optional<Decoded> decoded = Decode(file.bytes);
+    if (!decoded) return {Reading::Undecodable, {}};
+    DropHugeEntries(path, decoded->entries);
+    const Shape shape = shapeOf_ ? shapeOf_(decoded->entries) : Shape::Whole;
+    if (shape == Shape::Foreign) return {Reading::Foreign, {}};
+    if (decoded->damaged) return {Reading::Damaged, std::move(decoded->entries)};
+    return {shape == Shape::Whole ? Reading::Whole : Reading::Partial, std::move(decoded->entries)};
+}
+
+void FilePrefStore::DropHugeEntries(const fs::path& path, EntryMap& entries) const {
+    const size_t before = entries.size();
+    std::erase_if(entries, [](const auto& entry) { return IsHuge(entry.second); });
+    if (entries.size() == before) return;
+    Log::Line("prefs: dropped " + std::to_string(before - entries.size()) + " entries of " +
+              path.string() + " longer than " + std::to_string(kMaxStringBytes) + " bytes");
 }
 
 // The main file is taken unless it failed and the backup is a whole save; a part of a save is
@@ -206,7 +190,7 @@ void FilePrefStore::Load() {
     std::error_code error;
     const fs::file_status folder = fs::status(directory_, error);
     if (folder.type() == fs::file_type::directory && ::access(directory_.c_str(), X_OK) != 0)
-        error = LastError();
+        error = {errno, std::generic_category()};
     if (error && folder.type() != fs::file_type::not_found) {
         Log::Line("prefs: cannot use " + directory_.string() + ": " + error.message());
         return;
@@ -216,30 +200,43 @@ void FilePrefStore::Load() {
     Reading main = Read(mainPath_);
     if (main.kind == Reading::Whole) return Restore(std::move(main.entries));
     Reading backup = Read(backupPath_);
-    if (main.kind == Reading::Partial && backup.kind != Reading::Whole)
+    const bool mainUsable = main.kind == Reading::Partial || main.kind == Reading::Damaged;
+    if (mainUsable && backup.kind != Reading::Whole) {
+        if (main.kind == Reading::Damaged)
+            Log::Line("prefs: " + mainPath_.string() + " does not match its checksum; there is " +
+                      "no whole backup, so it is loaded as it is");
         return Restore(std::move(main.entries));
+    }
     if (main.kind == Reading::Partial)
         mainUnloaded_ = !MoveAside(mainPath_, mainPath_.string() + " is not a whole save, so " +
                                                   "the backup is loaded");
-    if (main.kind == Reading::Undecodable)
-        mainUnloaded_ = !MoveAside(mainPath_, "could not read " + mainPath_.string());
+    if (main.kind == Reading::Damaged)
+        mainUnloaded_ = !MoveAside(mainPath_, mainPath_.string() + " does not match its " +
+                                                  "checksum, so the backup is loaded");
+    if (main.kind == Reading::Undecodable || main.kind == Reading::Foreign)
+        mainUnloaded_ = !MoveAside(mainPath_, Unreadable(main.kind, mainPath_));
     if (main.kind == Reading::Unusable) mainUnloaded_ = true;
-    if (backup.kind == Reading::Whole || backup.kind == Reading::Partial)
+    if (backup.kind == Reading::Whole || backup.kind == Reading::Partial ||
+        backup.kind == Reading::Damaged)
         return Restore(std::move(backup.entries));
-    if (backup.kind == Reading::Undecodable)
-        MoveAside(backupPath_, "could not read " + backupPath_.string());
+    if (backup.kind == Reading::Undecodable || backup.kind == Reading::Foreign)
+        MoveAside(backupPath_, Unreadable(backup.kind, backupPath_));
+}
+
+std::string FilePrefStore::Unreadable(Reading::Kind kind, const fs::path& path) {
+    if (kind == Reading::Foreign) return path.string() + " is not a save of this game";
+    return "could not read " + path.string();
 }
 
 // Keeps an unreadable save for the player or support to recover, out of the way of new saves.
 bool FilePrefStore::MoveAside(const fs::path& path, const std::string& why) const {
-    const fs::path target = UnusedCorruptPath(path);
     std::error_code error;
-    fs::rename(path, target, error);
-    if (error)
+    const std::optional<fs::path> kept = DataFile::KeepAside(path, error);
+    if (!kept)
         Log::Line("prefs: " + why + " and could not move it aside: " + error.message());
     else
-        Log::Line("prefs: " + why + "; kept it as " + target.string());
-    return !error;
+        Log::Line("prefs: " + why + "; kept it as " + kept->string());
+    return kept.has_value();
 }
 
 bool FilePrefStore::Persist(const EntryMap& entries) {
@@ -269,7 +266,7 @@ std::optional<FilePrefStore::WriteError> FilePrefStore::WriteAtomically(const st
     const bool partial = crash == CrashPoint::PartialTemp;
     std::string_view bytes = content;
     if (partial) bytes = bytes.substr(0, bytes.size() / 2);
-    error = WriteFile(tempPath_, bytes, !partial);
+    error = DataFile::WriteFresh(tempPath_, bytes, !partial);
     if (error) return WriteError{tempPath_, error};
     if (partial || crash == CrashPoint::BeforeRename) return std::nullopt;
     return ReplaceMain(crash == CrashPoint::AfterRename);
@@ -284,7 +281,7 @@ std::optional<FilePrefStore::WriteError> FilePrefStore::ReplaceMain(bool stopAft
     fs::rename(tempPath_, mainPath_, error);
     if (error) return WriteError{tempPath_, error};
     mainUnloaded_ = false;
-    error = SyncDirectory(directory_);
+    error = DataFile::SyncFolder(directory_);
     if (error) return WriteError{directory_, error};
     return std::nullopt;
 }

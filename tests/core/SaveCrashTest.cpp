@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<platform::FilePrefStore> StoreIn(const fs::path& dir) {
     return std::make_unique<platform::FilePrefStore>(dir, "prefs.json",
-                                                     GameStateFields::IsWholeSave);
+                                                     GameStateFields::ShapeOfSave);
 }
 
 void ShapeOld(GameManager& gm) {

@@ -20,6 +20,7 @@
 #include "platform/FilePrefStore.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "support/FullDisk.h"
 #include "support/ScratchPath.h"
 
 namespace {
@@ -275,11 +276,13 @@ TEST_F(FilePrefStoreTest, FileIsVersionedJsonWithATypeOnEveryEntry) {
 
     store.SetInt("wins", 4);
     store.Flush();
-    const Json expected = Json::parse(WithEntries(R"({
+    Json expected = Json::parse(WithEntries(R"({
         "gain": {"type": "float", "value": "-inf"},
         "name": {"type": "string", "value": "Kid"},
         "volume": {"type": "float", "value": 1.0},
         "wins": {"type": "int", "value": 4}})"));
+    // FNV-1a of the entries as printed compactly: {"gain":{"type":"float",...
+    expected["checksum"] = "fc92f8f87e4fac5f";
     EXPECT_EQ(Json::parse(ReadBytes(MainFile()).value_or("")), expected);
 }
 
@@ -428,23 +431,16 @@ TEST_F(FilePrefStoreTest, FlushWritesOnlyWhenSomethingChanged) {
 
 TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedNextFrame) {
     using Step = std::function<void(const FilePrefStore&)>;
-    // The full disk is the temp name linked to /dev/full. Where that is not the device, the link
-    // dangles or leads to a plain file, and the save would write outside the scratch folder.
-    const bool fullDevice = fs::is_character_file("/dev/full");
     const struct {
         const char* name;
-        bool runs;
         Step block;
         Step unblock;
         std::errc error;
     } cases[] = {
-        {"disk full", fullDevice,
-         [](const FilePrefStore& s) { fs::create_symlink("/dev/full", s.TempPath()); },
-         [](const FilePrefStore& s) { fs::remove(s.TempPath()); }, std::errc::no_space_on_device},
-        {"temp name taken by a folder", true,
+        {"temp name taken by a folder",
          [](const FilePrefStore& s) { fs::create_directories(s.TempPath() / "inside"); },
          [](const FilePrefStore& s) { fs::remove_all(s.TempPath()); }, std::errc::is_a_directory},
-        {"save folder is a file", true,
+        {"save folder is a file",
          [this](const FilePrefStore&) {
              fs::remove_all(SaveDir());
              WriteBytes(SaveDir(), "");
@@ -452,7 +448,6 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedNextFrame) {
          [this](const FilePrefStore&) { fs::remove(SaveDir()); }, std::errc::not_a_directory},
     };
     for (const auto& c : cases) {
-        if (!c.runs) continue;
         SCOPED_TRACE(c.name);
         fs::remove_all(SaveDir());
         SaveState({{"wins", 2}});
@@ -476,7 +471,6 @@ TEST_F(FilePrefStoreTest, FailedWriteIsLoggedOnceAndRetriedNextFrame) {
         EXPECT_FALSE(store.IsDirty());
         EXPECT_EQ(FilePrefStore(SaveDir()).GetInt("wins"), 3);
     }
-    if (!fullDevice) GTEST_SKIP() << "the disk-full case needs /dev/full as a character device";
 }
 
 }  // namespace
@@ -520,7 +514,10 @@ TEST_F(FilePrefStoreTest, AFolderInPlaceOfTheSaveOrTheBackupIsLeftAloneWithOneLi
 // A save that decodes but is not a whole save (a key renamed by a flipped bit) gives way to a
 // whole backup, is kept aside, and never becomes the backup.
 TEST_F(FilePrefStoreTest, APartSaveGivesWayToAWholeBackupAndIsKeptAside) {
-    auto whole = [](const EntryMap& e) { return e.size() == 2 && e.count("label") && e.count("wins"); };
+    auto whole = [](const EntryMap& e) {
+        return e.size() == 2 && e.count("label") && e.count("wins") ? FilePrefStore::Shape::Whole
+                                                                    : FilePrefStore::Shape::Part;
+    };
     const EntryMap good = {{"label", std::string("ok")}, {"wins", 2}};
     const EntryMap flipped = {{"label", std::string("ok")}, {"wims", 3}};
     SaveState(good);
@@ -576,4 +573,96 @@ TEST_F(PrefStoreTest, AHoldKeepsFlushFromWritingUntilItEnds) {
     }
     store.Flush();
     EXPECT_EQ(store.FlushCount(), 1);
+}
+
+// A full disk fails the write at the temp file: the old save stays byte for byte, one line says
+// so, and the save goes through once there is room.
+TEST_F(FilePrefStoreTest, AFullDiskLeavesTheOldSaveWholeWithOneLine) {
+    testing_support::FullDisk disk(SaveDir());
+    SaveState({{"wins", 2}});
+    const std::optional<std::string> before = ReadBytes(MainFile());
+    FilePrefStore store(SaveDir());
+    store.SetString("name", std::string(4096, 'k'));
+    disk.Fill();
+    Log::Clear();
+    store.Flush();
+    store.Flush();
+    EXPECT_TRUE(store.IsDirty());
+    EXPECT_EQ(ReadBytes(MainFile()), before);
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find(disk.Error().message()), std::string::npos) << Log::Lines()[0];
+
+    disk.Free();
+    store.Flush();
+    EXPECT_FALSE(store.IsDirty());
+    EXPECT_EQ(FilePrefStore(SaveDir()).GetString("name"), std::string(4096, 'k'));
+}
+
+// A symlink or a FIFO left at the temp name is replaced, never written through or waited on.
+TEST_F(FilePrefStoreTest, WhatLiesAtTheTempNameIsReplacedNotWrittenThrough) {
+    SaveState({{"wins", 2}});
+    const fs::path victim = root_ / "victim";
+    WriteBytes(victim, "mine");
+    FilePrefStore store(SaveDir());
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "fifo" : "symlink");
+        if (fifo)
+            ASSERT_EQ(::mkfifo(store.TempPath().c_str(), 0644), 0);
+        else
+            fs::create_symlink(victim, store.TempPath());
+        store.SetInt("wins", fifo ? 4 : 3);
+        store.Flush();
+        EXPECT_FALSE(store.IsDirty());
+        EXPECT_EQ(ReadBytes(victim), "mine");
+        EXPECT_EQ(FilePrefStore(SaveDir()).GetInt("wins"), fifo ? 4 : 3);
+    }
+}
+
+// The file carries a checksum of its entries: a changed digit that still decodes gives way to a
+// whole backup and is kept aside; with nothing better it is loaded, and says so.
+TEST_F(FilePrefStoreTest, AFileFailingItsChecksumGivesWayToAWholeBackup) {
+    SaveState({{"wins", 2}});
+    SaveState({{"wins", 3}});
+    auto flipDigit = [this] {
+        std::string text = ReadBytes(MainFile()).value_or("");
+        const size_t digit = text.find("\"value\": 3");
+        ASSERT_NE(digit, std::string::npos) << text;
+        text[digit + 9] = '7';
+        WriteBytes(MainFile(), text);
+    };
+    flipDigit();
+    Log::Clear();
+    {
+        const FilePrefStore store(SaveDir());
+        EXPECT_EQ(store.GetInt("wins"), 2);
+        ASSERT_EQ(Log::Lines().size(), 1u);
+        EXPECT_NE(Log::Lines()[0].find("checksum"), std::string::npos) << Log::Lines()[0];
+        ASSERT_EQ(KeptAside(SaveDir()).size(), 1u);
+        EXPECT_NE(ReadBytes(KeptAside(SaveDir())[0])->find("\"value\": 7"), std::string::npos);
+    }
+
+    ResetSaveDir();
+    SaveState({{"wins", 3}});
+    flipDigit();
+    Log::Clear();
+    const FilePrefStore alone(SaveDir());
+    EXPECT_EQ(alone.GetInt("wins"), 7);
+    EXPECT_EQ(Log::Lines().size(), 1u);
+    EXPECT_TRUE(KeptAside(SaveDir()).empty());
+}
+
+// A string far longer than any save holds is dropped at the load, with one line, instead of being
+// written back at every save.
+TEST_F(FilePrefStoreTest, AHugeStringEntryIsDroppedAtTheLoadWithOneLine) {
+    fs::create_directories(SaveDir());
+    const std::string huge(FilePrefStore::kMaxStringBytes + 1, 'x');
+    WriteBytes(MainFile(), WithEntries(R"({"wins": {"type": "int", "value": 2}, "junk": )"
+                                       R"({"type": "string", "value": ")" + huge + "\"}}"));
+    FilePrefStore store(SaveDir());
+    EXPECT_EQ(Describe(store.Entries()), Describe({{"wins", 2}}));
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].find("dropped 1"), std::string::npos) << Log::Lines()[0];
+    store.SetInt("wins", 3);
+    store.Flush();
+    EXPECT_LT(fs::file_size(MainFile()), 1000u);
 }

@@ -3,9 +3,9 @@
 #include "platform/web/IdbfsPrefStore.h"
 
 std::unique_ptr<platform::PrefStore> MakePrefStore(const std::filesystem::path& dataDir,
-                                                   platform::FilePrefStore::WholeCheck isWhole) {
+                                                   platform::FilePrefStore::ShapeCheck shapeOf) {
     return std::make_unique<platform::web::IdbfsPrefStore>(dataDir, "prefs.json",
-                                                           std::move(isWhole));
+                                                           std::move(shapeOf));
 }
 
 std::unique_ptr<platform::HttpClient> MakeHttpClient() {
