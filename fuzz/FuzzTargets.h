@@ -15,6 +15,8 @@ void StoreDecoder(const uint8_t* data, size_t size);
 // The QA script reader, on the bytes as a file and as -e text; the lines that only read or set
 // the game state are run too.
 void ScriptReader(const uint8_t* data, size_t size);
+// The settings file's reader, and what the settings and the window take from what it reads.
+void SettingsReader(const uint8_t* data, size_t size);
 
 // Runs the target on every file under `path` (or on `path` itself); returns how many it ran.
 int Replay(const Target& target, const std::filesystem::path& path);

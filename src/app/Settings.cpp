@@ -1,11 +1,9 @@
 #include "app/Settings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "platform/Log.h"
+#include "app/SettingsFile.h"
 
 namespace {
 
@@ -17,26 +15,11 @@ void ReadString(const nlohmann::json& doc, const char* key, std::string& out) {
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& dataDir) {
+    return FromFile(SettingsFile::Read(dataDir));
+}
+
+Settings Settings::FromFile(const nlohmann::json& doc) {
     Settings settings;
-    std::filesystem::path path = dataDir / "settings.json";
-    std::error_code error;
-    auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return settings;
-    std::ifstream in(path, std::ios::binary);
-    if (error || !std::filesystem::is_regular_file(status) || !in) {
-        std::string why = error ? error.message()
-                          : std::filesystem::is_regular_file(status) ? "cannot open it"
-                                                                      : "not a file";
-        platform::Log::Line("settings: cannot read " + path.string() + ": " + why +
-                            "; using defaults");
-        return settings;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        platform::Log::Line("settings: " + path.string() + " is not a JSON object; using defaults");
-        return settings;
-    }
     ReadString(doc, "statisticsHost", settings.statisticsHost);
     ReadString(doc, "privacyUrl", settings.privacyUrl);
     ReadString(doc, "authorLineRu", settings.authorLineRu);

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -13,6 +14,9 @@ struct Settings : GameSettings {
 
     // Reads the file if there is one; a file that cannot be read logs one line and is ignored.
     static Settings Load(const std::filesystem::path& dataDir);
+    // From the file's object (SettingsFile::Read): members missing or of another type keep their
+    // defaults.
+    static Settings FromFile(const nlohmann::json& doc);
     void ApplyFlags(const CommandLine& line);
 };
 

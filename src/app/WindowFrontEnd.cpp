@@ -73,6 +73,17 @@ void PreferSoftwareWithoutGpu() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+// The largest display's size, where the saved window has to fit; nothing when SDL names none.
+std::optional<SDL_Rect> LargestDisplay() {
+    std::optional<SDL_Rect> largest;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (!largest || bounds.w * bounds.h > largest->w * largest->h) largest = bounds;
+    }
+    return largest;
+}
+
 }  // namespace
 
 // SDL falls back to its invisible drivers when nothing else starts; those count as a display only
@@ -95,6 +106,7 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, Options options)
     QuietLibraries quiet(options.verbose);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.OpenAll();
     if (options.softwareWithoutGpu) PreferSoftwareWithoutGpu();
+    if (auto display = LargestDisplay()) placement_.FitInside(display->w, display->h);
     window_ = SDL_CreateWindow(kTitle, placement_.x.value_or(SDL_WINDOWPOS_CENTERED),
                                placement_.y.value_or(SDL_WINDOWPOS_CENTERED), placement_.width,
                                placement_.height,

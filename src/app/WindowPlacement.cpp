@@ -1,21 +1,11 @@
 #include "app/WindowPlacement.h"
 
-#include <fstream>
+#include <algorithm>
 #include <nlohmann/json.hpp>
-#include <system_error>
 
-#include "platform/Log.h"
+#include "app/SettingsFile.h"
 
 namespace {
-
-constexpr const char* kFile = "settings.json";
-
-nlohmann::json ReadObject(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    if (!in) return nlohmann::json::object();
-    nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    return doc.is_object() ? doc : nlohmann::json::object();
-}
 
 std::optional<int> Int(const nlohmann::json& doc, const char* key, int lo, int hi) {
     auto it = doc.find(key);
@@ -28,8 +18,11 @@ std::optional<int> Int(const nlohmann::json& doc, const char* key, int lo, int h
 }  // namespace
 
 WindowPlacement WindowPlacement::Load(const std::filesystem::path& dataDir) {
+    return FromFile(SettingsFile::Read(dataDir));
+}
+
+WindowPlacement WindowPlacement::FromFile(const nlohmann::json& doc) {
     WindowPlacement p;
-    nlohmann::json doc = ReadObject(dataDir / kFile);
     auto it = doc.find("window");
     if (it == doc.end() || !it->is_object()) return p;
     const nlohmann::json& w = *it;
@@ -47,27 +40,15 @@ WindowPlacement WindowPlacement::Load(const std::filesystem::path& dataDir) {
 }
 
 bool WindowPlacement::Save(const std::filesystem::path& dataDir) const {
-    std::filesystem::path path = dataDir / kFile;
-    nlohmann::json doc = ReadObject(path);
     nlohmann::json w = {{"width", width}, {"height", height}, {"fullscreen", fullscreen}};
     if (x && y) {
         w["x"] = *x;
         w["y"] = *y;
     }
-    doc["window"] = w;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump(2) << "\n";
-        if (!out) {
-            platform::Log::Line("settings: cannot write " + temp.string());
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) platform::Log::Line("settings: cannot replace " + path.string() + ": " + ec.message());
-    return !ec;
+    return SettingsFile::Update(dataDir, "window", std::move(w));
+}
+
+void WindowPlacement::FitInside(int displayWidth, int displayHeight) {
+    width = std::clamp(width, kMinWidth, std::max(kMinWidth, displayWidth));
+    height = std::clamp(height, kMinHeight, std::max(kMinHeight, displayHeight));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 // Where the window was and how big, kept under "window" in settings.json beside the save so that
@@ -18,6 +19,11 @@ struct WindowPlacement {
 
     // The file's placement; defaults where it has none, and for sizes out of reason.
     static WindowPlacement Load(const std::filesystem::path& dataDir);
-    // Writes through a temporary file, so a crash never leaves half a settings file.
+    // From the settings file's object (SettingsFile::Read).
+    static WindowPlacement FromFile(const nlohmann::json& doc);
+    // Writes as the settings file is written: a crash or a full disk never leaves half of it.
     bool Save(const std::filesystem::path& dataDir) const;
+    // Holds the size inside a display of the given size (the largest one has) and the minimum: a
+    // saved size past every display is drawn at a crawl, or never shown whole.
+    void FitInside(int displayWidth, int displayHeight);
 };

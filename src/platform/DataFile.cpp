@@ -50,7 +50,11 @@ std::string Reading::Why() const {
     switch (kind) {
         case Read: return "";
         case Absent: return "there is none";
-        case NotAFile: return "not a regular file";
+        case NotAFile:
+            if (S_ISDIR(mode)) return "a folder, not a file";
+            if (S_ISFIFO(mode)) return "a FIFO, not a file";
+            if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
+            return "not a regular file";
         case TooLarge: return "too large";
         case Failed: return error.message();
     }
@@ -63,14 +67,13 @@ Reading ReadRegular(const fs::path& path, std::uintmax_t maxBytes) {
     if (fd.get() < 0) {
         const int code = errno;
         if (code == ENOENT) return reading;
-        // A folder opens for reading on Linux, so this is another failure.
-        reading.kind = code == EISDIR ? Reading::NotAFile : Reading::Failed;
+        reading.kind = Reading::Failed;
         reading.error = {code, std::generic_category()};
         return reading;
     }
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return {Reading::Failed, "", LastError()};
-    if (!S_ISREG(info.st_mode)) return {Reading::NotAFile, "", {}};
+    if (!S_ISREG(info.st_mode)) return {Reading::NotAFile, "", {}, info.st_mode};
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return {Reading::TooLarge, "", {}};
     // The size is read as it is now; a file that grows meanwhile is still cut at the bound.
     std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');

@@ -15,7 +15,8 @@ struct Reading {
     enum Kind { Read, Absent, NotAFile, TooLarge, Failed } kind = Absent;
     std::string bytes;      // when Read
     std::error_code error;  // when Failed
-    // Why the file was not read, for a log line: "not a regular file", "larger than N bytes", ...
+    unsigned mode = 0;      // when NotAFile: the st_mode of what is there
+    // Why the file was not read, for a log line: "a folder", "a FIFO", "too large", ...
     std::string Why() const;
 };
 

@@ -1,4 +1,6 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "app/GameSession.h"
 #include "app/Settings.h"
+#include "app/WindowFrontEnd.h"
 #include "app/WindowPlacement.h"
 #include "platform/Log.h"
 #include "support/ScratchPath.h"
@@ -97,4 +101,34 @@ TEST_F(WindowPlacementTest, SavingIntoAnUnreadableFileStartsItAfresh) {
     nlohmann::json doc = nlohmann::json::parse(Read());
     EXPECT_EQ(doc["window"]["width"], 800);
     EXPECT_FALSE(doc["window"].contains("x"));
+}
+
+// A saved size past every display (drawn at a crawl, or never shown whole) opens inside the
+// largest one, on SDL's offscreen display.
+TEST_F(WindowPlacementTest, AHugeSavedSizeOpensInsideTheLargestDisplay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    for (const char* saved : {R"({"window": {"width": 16384, "height": 9216}})",
+                              R"({"window": {"width": 320, "height": 16384}})"}) {
+        SCOPED_TRACE(saved);
+        Write(saved);
+        GameSession session(CommandLine{}, dir);
+        if (!WindowFrontEnd::OpenDisplay()) GTEST_SKIP() << "no offscreen display";
+        SDL_Rect display{};
+        ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+        {
+            WindowFrontEnd window(session);
+            SDL_Window* opened = nullptr;
+            for (Uint32 id = 1; id < 64 && !opened; ++id) opened = SDL_GetWindowFromID(id);
+            ASSERT_NE(opened, nullptr);
+            int width = 0, height = 0;
+            SDL_GetWindowSize(opened, &width, &height);
+            EXPECT_LE(width, display.w);
+            EXPECT_LE(height, display.h);
+        }
+        const WindowPlacement kept = WindowPlacement::Load(dir);
+        EXPECT_LE(kept.width, display.w);
+        EXPECT_LE(kept.height, display.h);
+        EXPECT_GE(kept.width, WindowPlacement::kMinWidth);
+    }
 }

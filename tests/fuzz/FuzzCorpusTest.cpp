@@ -10,4 +10,5 @@ TEST(FuzzCorpus, EverySeedRunsThroughItsTarget) {
     const std::filesystem::path corpus = std::filesystem::path(BRAWLER_SOURCE_DIR) / "fuzz/corpus";
     EXPECT_GT(fuzz::Replay(fuzz::StoreDecoder, corpus / "store"), 5);
     EXPECT_GT(fuzz::Replay(fuzz::ScriptReader, corpus / "script"), 4);
+    EXPECT_GT(fuzz::Replay(fuzz::SettingsReader, corpus / "settings"), 4);
 }
