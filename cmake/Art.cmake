@@ -7,13 +7,28 @@ set(BRAWLER_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 set(BRAWLER_ART_SRC ${CMAKE_SOURCE_DIR}/assets)
 set(BRAWLER_FAMILY_TOOL ${CMAKE_SOURCE_DIR}/tools/svg_family.sh)
 set(BRAWLER_PNGS)
+# A build that draws smaller than the pictures' 1920x1080 (the web page) sets a zoom below 1 and
+# may reduce the colours with BRAWLER_ART_QUANTIZE (pngquant): fewer bytes to download.
+if(NOT DEFINED BRAWLER_ART_ZOOM)
+  set(BRAWLER_ART_ZOOM 1)
+endif()
+set(BRAWLER_ART_STEPS)
+if(BRAWLER_ART_QUANTIZE)
+  # pngquant's 98 and 99 mean "kept the original" (no gain, or the quality not reached).
+  set(BRAWLER_ART_STEPS COMMAND sh -c "${BRAWLER_ART_QUANTIZE} --force --ext .png --quality 70-95 --skip-if-larger -- \"$0\" || [ $? -ge 98 ]")
+endif()
 
 function(brawler_rasterize svg resource)
   set(png ${BRAWLER_ASSET_DIR}/${resource}.png)
   get_filename_component(dir ${png} DIRECTORY)
+  set(steps ${BRAWLER_ART_STEPS})
+  if(steps)
+    list(APPEND steps ${png})
+  endif()
   add_custom_command(OUTPUT ${png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${RSVG_CONVERT} -o ${png} ${svg}
+    COMMAND ${RSVG_CONVERT} -z ${BRAWLER_ART_ZOOM} -o ${png} ${svg}
+    ${steps}
     DEPENDS ${svg} VERBATIM)
   set(BRAWLER_PNGS ${BRAWLER_PNGS} ${png} PARENT_SCOPE)
 endfunction()

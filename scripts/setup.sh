@@ -10,7 +10,7 @@ packages=(
   xvfb
 )
 if [ "${1:-}" = web ]; then
-  packages+=(emscripten dpkg-dev chromium nodejs)
+  packages+=(emscripten dpkg-dev chromium nodejs brotli fonttools pngquant)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the game as a web page into build/web and serves it on
-# localhost, printing the page's address (PORT, default 8080). `--build-only` stops after the build.
+# Sets up what is missing, builds the game as a web page into build/web and serves its page folder
+# (build/web/page, and nothing else of the build) on localhost, precompressed, printing the page's
+# address (PORT, default 8080). `--build-only` stops after the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh web
@@ -13,6 +14,4 @@ emcmake cmake -S . -B build/web -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_REL
   -DBRAWLER_WEB_DEPS="$prefix" > /dev/null
 cmake --build build/web -j "$jobs"
 [ "${1:-}" = --build-only ] && exit 0
-port=${PORT:-8080}
-echo "web: the game is at http://localhost:$port/ (Ctrl+C stops it)"
-exec python3 -m http.server --bind 127.0.0.1 --directory build/web "$port"
+exec python3 scripts/web_serve.py build/web/page "${PORT:-8080}"

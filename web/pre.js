@@ -1,22 +1,77 @@
-// Runs inside the game's module: the save's mount, read back from the browser's storage before the
-// game starts, and its copy there after each save.
+// Runs inside the game's module: one tab at a time, the save's mount, read back from the browser's
+// storage before the game starts, and its copy there after each save.
 //
 // The read holds the game back: it is a run dependency, so the runtime calls onRuntimeInitialized
 // (and the page main) only once it is over, and nothing of the game (the store, the settings, the
 // loader) reads /data before. A read that failed leaves the browser's copy as it is: this page
 // then saves in memory only, as its fresh start would otherwise be copied over the kept progress.
-Module.brawlerSave = { read: "reading", busy: false, again: false, copies: 0 };
+//
+// Only the tab holding the game's lock reads and writes the save. A second tab waits until the
+// player takes the game over; the first then finishes the save it has under way, lets its last
+// copy reach the storage, stops and gives the lock up, and only then does the second read the
+// save: so whatever the first tab bought is in what the second reads.
+Module.brawlerSave = { read: "waiting", busy: false, again: false, copies: 0 };
+Module.brawlerTab = { state: "waiting" };
+
+(function () {
+  var kLock = "brawler-game";
+  var channel = typeof BroadcastChannel === "function" ? new BroadcastChannel(kLock) : null;
+
+  function holdLock(lock, then) {
+    Module.brawlerTab.state = "playing";
+    then();
+    return new Promise(function (release) { Module.brawlerTab.release = release; });
+  }
+
+  // Calls `then` once this tab holds the game; a second tab waits for the player's word first.
+  Module.brawlerTakeGame = function (then) {
+    if (!navigator.locks) {
+      Module.brawlerTab.state = "playing";
+      return then();
+    }
+    navigator.locks.request(kLock, { ifAvailable: true }, function (lock) {
+      if (lock) return holdLock(lock, then);
+      Module.brawlerTab.state = "elsewhere";
+      Module.onOtherTab(function () {
+        Module.brawlerTab.state = "taking";
+        if (channel) channel.postMessage("take-over");
+        return navigator.locks.request(kLock, function (taken) { return holdLock(taken, then); });
+      });
+    });
+  };
+
+  // Another tab asks for the game: the save under way is finished and copied, then the lock goes.
+  function handOver() {
+    var tab = Module.brawlerTab;
+    if (tab.state !== "playing") return;
+    tab.state = "handing";
+    if (runtimeInitialized) ccall("brawler_settle_save", "number", [], []);
+    var save = Module.brawlerSave;
+    (function whenCopied() {
+      if (save.busy || save.again) return setTimeout(whenCopied, 20);
+      save.read = "handed";
+      tab.state = "handed";
+      Module.onTakenOver();
+      tab.release();
+    })();
+  }
+  if (channel) channel.onmessage = function (event) { if (event.data === "take-over") handOver(); };
+})();
+
 Module.preRun = (Module.preRun || []).concat(function () {
   FS.mkdir("/data");
   FS.mount(IDBFS, {}, "/data");
   addRunDependency("brawler-save");
-  FS.syncfs(true, function (error) {
-    Module.brawlerSave.read = error ? "failed" : "done";
-    if (error) {
-      console.log("web: the save could not be read from the browser's storage (" + error +
-        "); this page's saves stay in the page");
-    }
-    removeRunDependency("brawler-save");
+  Module.brawlerTakeGame(function () {
+    Module.brawlerSave.read = "reading";
+    FS.syncfs(true, function (error) {
+      Module.brawlerSave.read = error ? "failed" : "done";
+      if (error) {
+        console.log("web: the save could not be read from the browser's storage (" + error +
+          "); this page's saves stay in the page");
+      }
+      removeRunDependency("brawler-save");
+    });
   });
 });
 

@@ -7,6 +7,7 @@
 // playwright-core as the web test installs it (npm ci --prefix tests/web).
 import { chromium } from "../../tests/web/node_modules/playwright-core/index.mjs";
 import { writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { serve } from "../../tests/web/serve.mjs";
 
 const [buildDir, shot, seconds = "10"] = process.argv.slice(2);
@@ -32,7 +33,7 @@ const summary = (values) => {
     `p99 ${percentile(sorted, 0.99).toFixed(2)} max ${sorted[sorted.length - 1].toFixed(2)} ms`;
 };
 
-const server = await serve(buildDir);
+const server = await serve(join(buildDir, "page"));
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
   chromiumSandbox: process.getuid?.() !== 0,

@@ -62,6 +62,7 @@ private:
     Status DoPointer(const Command& c);
     Status DoDrag(const Command& c);
     Status DoGrids(const Command& c);
+    Status DoTargets(const Command& c);  // QaTargets.cpp
 
     GameSession& session_;
     std::ostream& out_;

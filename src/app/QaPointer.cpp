@@ -68,6 +68,7 @@ void QaDriver::AddPointerVerbs() {
         verbs_[verb] = {2, 2, [this](const Command& c) { return DoPointer(c); }};
     verbs_["drag"] = {2, 3, [this](const Command& c) { return DoDrag(c); }};
     verbs_["grids"] = {0, 0, [this](const Command& c) { return DoGrids(c); }};
+    verbs_["targets"] = {0, 0, [this](const Command& c) { return DoTargets(c); }};
 }
 
 QaDriver::Status QaDriver::DoPointer(const Command& c) {

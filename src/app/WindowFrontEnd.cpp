@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -301,19 +302,26 @@ void WindowFrontEnd::OnKey(int key) {
     }
 }
 
-// The first finger down drives the pointer until it lifts; the others are ignored.
+// Each finger is a pointer of its own while it is down; a lifted finger's number is reused.
 void WindowFrontEnd::OnFinger(const SDL_Event& e) {
-    if (e.type == SDL_FINGERDOWN && finger_ < 0) finger_ = e.tfinger.fingerId;
-    if (e.tfinger.fingerId != finger_) return;
+    long long id = e.tfinger.fingerId;
+    auto slot = std::find(fingers_.begin(), fingers_.end(), id);
+    if (slot == fingers_.end()) {
+        if (e.type != SDL_FINGERDOWN) return;  // a finger that went down before the window saw it
+        slot = std::find(fingers_.begin(), fingers_.end(), -1);
+        if (slot == fingers_.end()) slot = fingers_.insert(fingers_.end(), -1);
+        *slot = id;
+    }
+    int pointer = 1 + static_cast<int>(slot - fingers_.begin());
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     platform::Vec2 at = ToScreen(e.tfinger.x * w, e.tfinger.y * h);
     platform::Input& input = *session_.GetEngine().input;
-    if (e.type == SDL_FINGERDOWN) input.PointerDown(at);
-    if (e.type == SDL_FINGERMOTION) input.PointerMove(at);
+    if (e.type == SDL_FINGERDOWN) input.PointerDown(pointer, at);
+    if (e.type == SDL_FINGERMOTION) input.PointerMove(pointer, at);
     if (e.type == SDL_FINGERUP) {
-        input.PointerUp(at);
-        finger_ = -1;
+        input.PointerUp(pointer, at);
+        *slot = -1;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FrameClock.h"
@@ -74,6 +75,7 @@ private:
     FrameClock clock_;
     std::optional<FrameStats> stats_;
     bool scripted_ = false;  // a script steps the engine: each frame paces itself
-    long long finger_ = -1;  // the touch that drives the pointer
+    // The touches down, by pointer: slot i is the engine's pointer i + 1; -1 a free slot.
+    std::vector<long long> fingers_;
     bool open_ = true;
 };

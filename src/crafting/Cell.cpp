@@ -63,6 +63,7 @@ void Cell::OnPointerDown() {
     platform::Camera* camera = platform::Camera::Main();
     Vec3 at = transform().Position();
     distance = camera ? std::abs(at.z - camera->transform().Position().z) : 0;
+    finger_ = GetEngine().input->pressing;
     Vec2 pointer = PointerWorld();
     delta_x = at.x - pointer.x;
     delta_y = at.y - pointer.y;
@@ -71,15 +72,16 @@ void Cell::OnPointerDown() {
 }
 
 // The pointer is read here, after the press was routed, so a press and release within one frame
-// (a tap) ends at once. A pointer that is no longer held ends the drag too: a press queued
-// without a finger (the QA driver's tap) is a tap.
+// (a tap) ends at once. The drag keeps to the finger that started it, whatever other fingers do;
+// one that is no longer held ends the drag too: a press queued without a finger (the QA
+// driver's tap) is a tap.
 void Cell::Update() {
     if (!isMoved) return;
     Vec2 pointer = PointerWorld();
     Vec3 at = transform().Position();
     transform().SetPosition({pointer.x + delta_x, pointer.y + delta_y, at.z});
-    const platform::Input& input = *GetEngine().input;
-    if (input.PointerReleasedThisFrame() || !input.PointerHeld()) Release();
+    const platform::Pointer* finger = GetEngine().input->FindPointer(finger_);
+    if (!finger || finger->released || !finger->held) Release();
 }
 
 // Closing the screen, or leaving the scene, in the middle of a drag: the cell goes home and the
@@ -215,7 +217,9 @@ void Cell::StopDrag() {
 
 Vec2 Cell::PointerWorld() const {
     platform::Camera* camera = platform::Camera::Main();
-    Vec2 screen = GetEngine().input->PointerPosition();
+    const platform::Pointer* finger = GetEngine().input->FindPointer(finger_);
+    if (!finger) return transform().Position().xy() - Vec2{delta_x, delta_y};
+    Vec2 screen = finger->position;
     return camera ? camera->ScreenToWorld(screen) : screen;
 }
 

@@ -50,6 +50,7 @@ private:
     platform::Vec3 Place(int index) const;
     void StopDrag();
     void Lift(int orders);
+    // Where the dragging finger is, in the world; the cell's own grip point once it has lifted.
     platform::Vec2 PointerWorld() const;
     int DropTarget() const;
     bool NearBin() const;
@@ -58,4 +59,6 @@ private:
                    int kindId);
     bool TryBin(std::vector<int>& codes, std::vector<platform::Ref<Cell>>& cells);
     void Sound(int slot) const;
+
+    int finger_ = 0;  // the pointer that drags the cell (platform::Input's id)
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FingerTarget.h"
 #include "platform/LiveList.h"
 #include "platform/Widget.h"
 
@@ -48,11 +49,28 @@ std::vector<Widget*> Canvas::Widgets() const {
     return widgets;
 }
 
-Widget* Canvas::Hit(Vec2 canvasPoint) const {
+// A grown target in front of the widget whose picture holds the point wins over it only when
+// that widget works nothing (a panel, a dim): a press in a button's own picture is its own.
+Widget* Canvas::Hit(Vec2 canvasPoint, float minimum) const {
     std::vector<Widget*> widgets = Widgets();
-    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
-        if ((*it)->raycastTarget && (*it)->CanvasRect().Contains(canvasPoint)) return *it;
-    return nullptr;
+    Widget* nearest = nullptr;
+    float nearestDistance = 0;
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        Widget* widget = *it;
+        if (!widget->raycastTarget) continue;
+        UiRect drawn = widget->CanvasRect();
+        if (drawn.Contains(canvasPoint))
+            return nearest && !FingerTarget::Works(*widget) ? nearest : widget;
+        if (minimum <= 0 || !FingerTarget::Grown(drawn, minimum).Contains(canvasPoint) ||
+            !FingerTarget::Works(*widget))
+            continue;
+        float distance = FingerTarget::Distance(drawn, canvasPoint);
+        if (!nearest || distance < nearestDistance) {
+            nearest = widget;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 void Canvas::OnEnable() {

@@ -34,8 +34,9 @@ public:
     // Enabled widgets on active objects of this canvas, back to front: a parent before its
     // children, siblings in order.
     std::vector<Widget*> Widgets() const;
-    // The frontmost raycast target containing the point, or null.
-    Widget* Hit(Vec2 canvasPoint) const;
+    // The frontmost raycast target containing the point, or null. With a minimum side (reference
+    // pixels), buttons and sliders also take presses in their rects grown to it (FingerTarget).
+    Widget* Hit(Vec2 canvasPoint, float minimum = 0) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -11,44 +11,62 @@ bool Input::GetKeyDown(const std::string& key) const {
     return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
-bool Input::Defer(PointerEvent event, Vec2 at) {
-    bool secondTouch = event == PointerEvent::Down && released_;
-    if (!secondTouch && waiting_.empty()) return false;
-    waiting_.push_back({event, at});
+const Pointer* Input::FindPointer(int id) const {
+    for (const Pointer& p : pointers_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+Pointer& Input::Slot(int id) {
+    auto found = std::find_if(pointers_.begin(), pointers_.end(),
+                              [id](const Pointer& p) { return p.id == id; });
+    return found != pointers_.end() ? *found : pointers_.emplace_back(Pointer{.id = id});
+}
+
+bool Input::Defer(PointerEvent event, int id, Vec2 at) {
+    const Pointer* pointer = FindPointer(id);
+    bool secondTouch = event == PointerEvent::Down && pointer && pointer->released;
+    bool queued = std::any_of(waiting_.begin(), waiting_.end(),
+                              [id](const Waiting& w) { return w.id == id; });
+    if (!secondTouch && !queued) return false;
+    waiting_.push_back({event, id, at});
     return true;
 }
 
-void Input::PointerDown(Vec2 screenPosition) {
-    if (Defer(PointerEvent::Down, screenPosition)) return;
-    position_ = screenPosition;
-    held_ = true;
-    pressed_ = true;
+void Input::PointerDown(int id, Vec2 screenPosition) {
+    if (Defer(PointerEvent::Down, id, screenPosition)) return;
+    Pointer& p = Slot(id);
+    p.position = screenPosition;
+    p.held = true;
+    p.pressed = true;
 }
 
-void Input::PointerMove(Vec2 screenPosition) {
-    if (Defer(PointerEvent::Move, screenPosition)) return;
-    position_ = screenPosition;
+void Input::PointerMove(int id, Vec2 screenPosition) {
+    if (Defer(PointerEvent::Move, id, screenPosition)) return;
+    Slot(id).position = screenPosition;
 }
 
-void Input::PointerUp(Vec2 screenPosition) {
-    if (Defer(PointerEvent::Up, screenPosition)) return;
-    position_ = screenPosition;
-    held_ = false;
-    released_ = true;
+void Input::PointerUp(int id, Vec2 screenPosition) {
+    if (Defer(PointerEvent::Up, id, screenPosition)) return;
+    Pointer& p = Slot(id);
+    p.position = screenPosition;
+    p.held = false;
+    p.released = true;
 }
 
 void Input::EndFrame() {
     keysDown_.clear();
-    pressed_ = false;
-    released_ = false;
     focusLost_ = false;
+    // A lifted finger is gone; the mouse stays where it was left.
+    std::erase_if(pointers_, [](const Pointer& p) { return p.id != kMouse && !p.held; });
+    for (Pointer& p : pointers_) p.pressed = p.released = false;
     // Replayed through the same doors, so a third touch in the frame waits once more. A fresh
     // queue takes storage, so a frame with nothing waiting makes none.
     if (waiting_.empty()) return;
-    for (auto [event, at] : std::exchange(waiting_, {})) {
-        if (event == PointerEvent::Down) PointerDown(at);
-        if (event == PointerEvent::Move) PointerMove(at);
-        if (event == PointerEvent::Up) PointerUp(at);
+    for (auto [event, id, at] : std::exchange(waiting_, {})) {
+        if (event == PointerEvent::Down) PointerDown(id, at);
+        if (event == PointerEvent::Move) PointerMove(id, at);
+        if (event == PointerEvent::Up) PointerUp(id, at);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Engine.h"
+#include "platform/FingerTarget.h"
 #include "platform/Input.h"
 #include "platform/LiveList.h"
 #include "platform/Slider.h"
@@ -24,11 +25,14 @@ T* NearestEnabledAbove(GameObject& object) {
 }  // namespace
 
 void PointerRouter::Route(Engine& engine) {
-    DeliverTaps();
-    if (engine.input->PointerPressedThisFrame())
-        RoutePress(engine);
-    else
-        Drag(engine);
+    DeliverTaps(engine);
+    Drag(engine);
+    // A copy: a handler may feed the input (the QA driver's verbs do, between frames only, but
+    // nothing here relies on that).
+    std::vector<Pointer> pointers = engine.input->Pointers();
+    for (const Pointer& pointer : pointers)
+        if (pointer.pressed) RoutePress(engine, pointer);
+    engine.input->pressing = Input::kMouse;
 }
 
 void PointerRouter::Tap(GameObject* object) {
@@ -48,9 +52,10 @@ void PointerRouter::Press(GameObject& object) {
         if (c->IsActiveAndEnabled()) c->OnPointerDown();
 }
 
-void PointerRouter::DeliverTaps() {
+void PointerRouter::DeliverTaps(Engine& engine) {
     // Taps queued by handlers wait for the next frame.
     std::vector<Ref<GameObject>> taps = std::exchange(taps_, {});
+    engine.input->pressing = Input::kNoPointer;
     for (const Ref<GameObject>& tap : taps) {
         GameObject* object = tap.Get();
         if (object && object->InWorld() && !object->IsDestroyed() && object->ActiveInHierarchy())
@@ -58,54 +63,72 @@ void PointerRouter::DeliverTaps() {
     }
 }
 
-void PointerRouter::RoutePress(Engine& engine) {
-    dragged_.Reset();
-    Vec2 screen = engine.input->PointerPosition();
-    Vec2 screenSize = engine.input->screenSize;
-    Vec2 canvasPoint = Canvas::ScreenToCanvas(screen, screenSize);
-    if (GameObject* widget = HitUi(engine, canvasPoint)) {
+void PointerRouter::RoutePress(Engine& engine, const Pointer& pointer) {
+    Input& input = *engine.input;
+    input.pressing = pointer.id;
+    Vec2 screenSize = input.screenSize;
+    Vec2 canvasPoint = Canvas::ScreenToCanvas(pointer.position, screenSize);
+    float scale = Canvas::Scale(screenSize);
+    float minimum = scale > 0 ? input.minimumTarget / scale : 0;
+    if (GameObject* widget = HitUi(engine, canvasPoint, minimum)) {
         Slider* slider = NearestEnabledAbove<Slider>(*widget);
         if (slider && slider->interactable) {
             dragged_ = slider;
+            draggedBy_ = pointer.id;
             slider->SetValueAt(canvasPoint);
         }
         Press(*widget);
         return;
     }
-    if (GameObject* target = HitWorld(engine, screen, screenSize)) Press(*target);
+    if (GameObject* target = HitWorld(engine, pointer.position, screenSize, input.minimumTarget))
+        Press(*target);
 }
 
 void PointerRouter::Drag(Engine& engine) {
     Slider* slider = dragged_.Get();
     if (!slider) return;
-    if (slider->IsActiveAndEnabled() &&
-        (engine.input->PointerHeld() || engine.input->PointerReleasedThisFrame()))
-        slider->SetValueAt(
-            Canvas::ScreenToCanvas(engine.input->PointerPosition(), engine.input->screenSize));
-    if (!engine.input->PointerHeld()) dragged_.Reset();
+    const Pointer* pointer = engine.input->FindPointer(draggedBy_);
+    if (pointer && slider->IsActiveAndEnabled() && (pointer->held || pointer->released))
+        slider->SetValueAt(Canvas::ScreenToCanvas(pointer->position, engine.input->screenSize));
+    if (!pointer || !pointer->held) dragged_.Reset();
 }
 
-GameObject* PointerRouter::HitUi(const Engine& engine, Vec2 canvasPoint) {
+GameObject* PointerRouter::HitUi(const Engine& engine, Vec2 canvasPoint, float minimum) {
     std::vector<Canvas*> canvases = Canvas::DrawOrder(engine);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
-        if (Widget* widget = (*it)->Hit(canvasPoint)) return widget->gameObject;
+        if (Widget* widget = (*it)->Hit(canvasPoint, minimum)) return widget->gameObject;
     return nullptr;
 }
 
-GameObject* PointerRouter::HitWorld(const Engine& engine, Vec2 screen, Vec2 screenSize) {
+// The frontmost area whose own box holds the point; with none, the nearest grown one.
+GameObject* PointerRouter::HitWorld(const Engine& engine, Vec2 screen, Vec2 screenSize,
+                                    float minimum) {
     Camera* camera = Camera::Main(engine);
     if (!camera) return nullptr;
     Vec2 world = camera->ScreenToWorld(screen, screenSize);
+    float minimumWorld = screenSize.y > 0 ? minimum * camera->ViewSize(screenSize).y / screenSize.y : 0;
     TouchArea* best = nullptr;
     SortKey bestKey;
+    TouchArea* nearest = nullptr;
+    float nearestDistance = 0;
     for (TouchArea* area : LiveList<TouchArea>::In(engine)) {
-        if (!area->Contains(world)) continue;
+        UiRect box = area->Box();
+        if (!box.Contains(world)) {
+            float distance = FingerTarget::Distance(box, world);
+            if (minimumWorld > 0 && FingerTarget::Grown(box, minimumWorld).Contains(world) &&
+                (!nearest || distance < nearestDistance)) {
+                nearest = area;
+                nearestDistance = distance;
+            }
+            continue;
+        }
         SortKey key = area->Key();
         if (!best || std::pair(key, area->Serial()) > std::pair(bestKey, best->Serial())) {
             best = area;
             bestKey = std::move(key);
         }
     }
+    if (!best) best = nearest;
     return best ? best->gameObject : nullptr;
 }
 

@@ -9,8 +9,10 @@ namespace platform {
 class Engine;
 class GameObject;
 class Slider;
+struct Pointer;
 
-// Sends pointer presses to what is under the pointer, once a frame (step 5).
+// Sends pointer presses to what is under each pointer, once a frame (step 5): every pointer
+// that went down this frame presses, in the order they first went down.
 //
 // UI comes first: canvases front to back, and in each the frontmost raycast-target widget under
 // the pointer takes the press. Only when no widget does, the press goes into the world through
@@ -29,14 +31,15 @@ public:
     static void Press(GameObject& object);
 
 private:
-    void DeliverTaps();
-    void RoutePress(Engine& engine);
+    void DeliverTaps(Engine& engine);
+    void RoutePress(Engine& engine, const Pointer& pointer);
     void Drag(Engine& engine);
-    static GameObject* HitUi(const Engine& engine, Vec2 canvasPoint);
-    static GameObject* HitWorld(const Engine& engine, Vec2 screen, Vec2 screenSize);
+    static GameObject* HitUi(const Engine& engine, Vec2 canvasPoint, float minimum);
+    static GameObject* HitWorld(const Engine& engine, Vec2 screen, Vec2 screenSize, float minimum);
 
     std::vector<Ref<GameObject>> taps_;
     Ref<Slider> dragged_;
+    int draggedBy_ = 0;  // the pointer that holds the slider
 };
 
 }  // namespace platform

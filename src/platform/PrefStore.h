@@ -29,6 +29,8 @@ public:
     // Sorted by key, for the QA driver's dump.
     const EntryMap& Entries() const { return entries_; }
     bool IsDirty() const { return dirty_; }
+    // Nothing waits to be written: no change since the last save, and no save under way.
+    bool Settled() const { return !dirty_ && holds_ == 0; }
     // Called by the engine once at the end of every frame: saves the entries if anything changed
     // since the last successful flush, unless a Hold lives.
     void Flush();

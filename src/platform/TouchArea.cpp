@@ -7,12 +7,11 @@
 
 namespace platform {
 
-bool TouchArea::Contains(Vec2 world) const {
+UiRect TouchArea::Box() const {
     Vec3 scale = transform().LossyScale();
     Vec3 p = transform().Position();
-    Vec2 centre{p.x + offset.x * scale.x, p.y + offset.y * scale.y};
-    return std::fabs(world.x - centre.x) <= std::fabs(size.x * scale.x) * 0.5f &&
-           std::fabs(world.y - centre.y) <= std::fabs(size.y * scale.y) * 0.5f;
+    return {{p.x + offset.x * scale.x, p.y + offset.y * scale.y},
+            {std::fabs(size.x * scale.x), std::fabs(size.y * scale.y)}};
 }
 
 SortKey TouchArea::Key() const {

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/SortKey.h"
+#include "platform/Widget.h"
 
 namespace platform {
 
@@ -14,7 +15,9 @@ public:
     Vec2 size{1, 1};
     Vec2 offset;
 
-    bool Contains(Vec2 world) const;
+    bool Contains(Vec2 world) const { return Box().Contains(world); }
+    // The box in world units.
+    UiRect Box() const;
     // Overlapping areas go to the one drawn in front: the sort key of the object's renderer (or
     // of its sorting groups, or the Default layer at order 0 when it draws nothing), and among
     // equal keys the area made later.

@@ -145,6 +145,29 @@ TEST(Cell, TwoTouchesInOneFrameAreServedOneAfterTheOther) {
     EXPECT_EQ(s.Working("head"), Grid({2, 5}));
 }
 
+// Finger 1 drags the item on place 0 while finger 2 touches, wanders and lifts elsewhere: the
+// item follows finger 1 only and drops where finger 1 lifts; finger 2's press only clicks.
+TEST(Cell, ADragKeepsToItsOwnFinger) {
+    CraftScene s;
+    s.OpenHead({2, 0, 5}, 6);
+    platform::Input& input = *s.engine.input;
+    input.PointerDown(1, s.Screen(s.PlaceWorld(0)));
+    s.Frames(1);
+    Cell* dragged = s.CellAt("head", 0);
+    ASSERT_TRUE(dragged->isMoved);
+    input.PointerDown(2, s.Screen(s.PlaceWorld(2)));
+    input.PointerMove(1, s.Screen(s.PlaceWorld(1)));
+    s.Frames(1);
+    EXPECT_FALSE(s.CellAt("head", 2)->isMoved);
+    input.PointerMove(2, s.Screen(s.PlaceWorld(8)));
+    input.PointerUp(2, s.Screen(s.PlaceWorld(8)));
+    s.Frames(1);
+    EXPECT_TRUE(dragged->isMoved) << "the other finger's lift";
+    input.PointerUp(1, s.Screen(s.PlaceWorld(1)));
+    s.Frames(1);
+    EXPECT_EQ(s.Working("head"), Grid({0, 2, 5}));
+}
+
 TEST(Cell, ClosingTheScreenMidDragPutsTheCellBack) {
     CraftScene s;
     s.OpenHead({2}, 3);

@@ -61,5 +61,33 @@ TEST(Input, MovesOfAHeldPointerStayInTheirFrame) {
     ExpectSeen(Frame(input), false, true, false, {6, 6});
 }
 
+// Fingers are pointers of their own: each is pressed, moved and lifted apart from the others and
+// from the mouse, a second tap of one finger in a frame waits while another finger's press does
+// not, and a lifted finger is gone once its frame is over.
+TEST(Input, EachFingerIsAPointerOfItsOwn) {
+    Input input;
+    input.PointerDown(1, {10, 10});
+    input.PointerDown(2, {50, 50});
+    input.PointerUp(1, {12, 10});
+    input.PointerDown(1, {90, 90});
+    ASSERT_EQ(input.Pointers().size(), 3u);
+    const Pointer* one = input.FindPointer(1);
+    const Pointer* two = input.FindPointer(2);
+    EXPECT_TRUE(one->pressed && one->released && !one->held);
+    EXPECT_EQ(one->position, (Vec2{12, 10}));
+    EXPECT_TRUE(two->pressed && two->held);
+    EXPECT_FALSE(input.PointerPressedThisFrame()) << "the mouse saw nothing";
+    input.EndFrame();
+    one = input.FindPointer(1);
+    ASSERT_NE(one, nullptr) << "its second tap, a frame later";
+    EXPECT_TRUE(one->pressed && one->held);
+    EXPECT_EQ(one->position, (Vec2{90, 90}));
+    EXPECT_FALSE(input.FindPointer(2)->pressed);
+    input.PointerUp(2, {55, 50});
+    input.EndFrame();
+    EXPECT_EQ(input.FindPointer(2), nullptr);
+    EXPECT_NE(input.FindPointer(Input::kMouse), nullptr) << "the mouse stays";
+}
+
 }  // namespace
 }  // namespace platform

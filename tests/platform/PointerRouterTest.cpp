@@ -375,5 +375,71 @@ TEST_F(PointerRouterTest, SliderFollowsThePointerWhileHeld) {
     EXPECT_FLOAT_EQ(slider->Value(), 1.0f);
 }
 
+// Two thumbs down in one frame press two buttons; a second tap of one finger in that frame waits
+// for the next, while the other finger's press does not.
+TEST_F(PointerRouterTest, EachFingerPressesWhatIsUnderIt) {
+    AddButton("kick", {-400, -300}, {120, 120});
+    AddButton("paw", {400, -300}, {120, 120});
+    engine.input->PointerDown(1, ScreenOfCanvas({-400, -300}));
+    engine.input->PointerDown(2, ScreenOfCanvas({400, -300}));
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(Receivers(), (std::vector<std::string>{"kick", "paw"}));
+
+    engine.input->PointerUp(2, ScreenOfCanvas({400, -300}));
+    engine.input->PointerDown(2, ScreenOfCanvas({400, -300}));
+    engine.Step(1.0f / 60);
+    EXPECT_TRUE(Receivers().empty()) << "the held kick finger presses nothing new";
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(Receivers(), std::vector<std::string>{"paw"});
+}
+
+TEST_F(PointerRouterTest, SliderKeepsToTheFingerThatHoldsIt) {
+    auto* slider = AddWidget<Slider>("volume", {100, 0}, {400, 40});
+    engine.input->PointerDown(1, ScreenOfCanvas({0, 0}));
+    engine.Step(1.0f / 60);
+    engine.input->PointerDown(2, ScreenOfCanvas({-700, 400}));
+    engine.input->PointerMove(2, ScreenOfCanvas({-600, 400}));
+    engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.25f) << "another finger does not move it";
+    engine.input->PointerMove(1, ScreenOfCanvas({200, 0}));
+    engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(slider->Value(), 0.75f);
+}
+
+// With a minimum target (a phone), small buttons and touch areas take presses in their rects
+// grown to it; a press in a neighbour's own picture stays the neighbour's, a panel behind gives
+// way to a grown button in front of it, and a target large enough is not grown.
+TEST_F(PointerRouterTest, SmallTargetsTakePressesAroundThemOnAPhone) {
+    AddWidget<Image>("panel", {400, 250}, {600, 400});
+    AddButton("close", {500, 300}, {60, 60});
+    AddButton("left", {-300, 0}, {80, 80});
+    AddButton("right", {-210, 0}, {80, 80});  // 10 apart: their grown rects overlap
+    AddButton("wide", {300, -300}, {400, 200});
+    AddWorld("cell", {3, 1}, {0.5f, 0.5f});  // at the screen's centre, 54 pixels a side
+    struct Case {
+        Vec2 canvas;
+        float minimum;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{545, 300}, 0, {"panel"}},  // beside the close button, as drawn: the panel
+        {{545, 300}, 120, {"close"}},
+        {{575, 300}, 120, {"panel"}},  // past its grown rect
+        {{-265, 0}, 120, {"left"}},    // in left's picture, though right's grown rect holds it
+        {{-248, 0}, 120, {"right"}},
+        {{-253, 0}, 120, {"right"}},   // between the pictures: the nearer
+        {{-257, 55}, 120, {"left"}},  // in both grown rects, nearer left's picture
+        {{300, -420}, 120, {}},       // the wide button is 200 tall already
+        {{40, 0}, 0, {}},             // beside the world cell, as drawn: nothing
+        {{40, 0}, 120, {"cell"}},
+    };
+    for (const Case& c : cases) {
+        engine.input->minimumTarget = c.minimum;
+        PressAt(ScreenOfCanvas(c.canvas));
+        EXPECT_EQ(Receivers(), c.expected)
+            << "at " << c.canvas.x << "," << c.canvas.y << " minimum " << c.minimum;
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,15 +1,19 @@
 // The web build in headless chromium: the first frame is drawn, a script from the page's address
 // reaches "Intro", a tap on the continue button reaches "Home", a saved change survives a reload,
-// and the save stays whole when the browser's storage is slow or cannot be read.
+// and the save stays whole when the browser's storage is slow or cannot be read; and the page as
+// a phone game (phone_checks.mjs): the turn-your-phone screen, two thumbs at once, silence while
+// hidden, one tab at a time, the offline copy, targets for fingers, the bytes a visit takes.
 // Usage: [WEB_CHECK=NAME] node page_test.mjs BUILD_DIR [SCREENSHOT_DIR]. Prints one line a check
 // and a closing "web: N passed, N failed" line; exits non-zero when a check failed.
 import { chromium } from "playwright-core";
 import { accessSync, constants, writeFileSync } from "node:fs";
 import { delimiter, join } from "node:path";
 import { distinctColours } from "./png.mjs";
+import { phoneChecks, kPhone } from "./phone_checks.mjs";
 import { serve } from "./serve.mjs";
 
 const [buildDir, shotDir] = process.argv.slice(2);
+export { shotDir };
 const kLoadTimeout = 120_000;
 
 function findChromium() {
@@ -44,7 +48,7 @@ function listen(page) {
   };
 }
 
-async function open(context, url) {
+export async function open(context, url) {
   const page = await context.newPage();
   const console = listen(page);
   await page.goto(url);
@@ -53,21 +57,21 @@ async function open(context, url) {
   return { page, console, loadMs: Math.round(loadMs) };
 }
 
-const qa = (page, text) => page.evaluate((t) => Module.qa(t), text);
+export const qa = (page, text) => page.evaluate((t) => Module.qa(t), text);
 
-async function shoot(page, name) {
+export async function shoot(page, name) {
   const png = await page.locator("#canvas").screenshot();
   if (shotDir) writeFileSync(join(shotDir, name), png);
   return png;
 }
 
 // Canvas coordinates (1920x1080 around the middle, y up) to the page's pixels.
-async function pageSpot(page, canvasX, canvasY) {
+export async function pageSpot(page, canvasX, canvasY) {
   const box = await page.locator("#canvas").boundingBox();
   return { x: box.x + (canvasX + 960) / 1920 * box.width, y: box.y + (540 - canvasY) / 1080 * box.height };
 }
 
-const checks = {
+export const checks = {
   async firstFrameIsDrawn(context, base, figures) {
     const { page, loadMs } = await open(context, base);
     figures.firstFrameMs = loadMs;
@@ -148,7 +152,7 @@ function storageFaults() {
   };
 }
 
-async function reload(page, url) {
+export async function reload(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => window.brawlerFirstFrameAt, null, { timeout: kLoadTimeout });
 }
@@ -165,8 +169,8 @@ const savedEntries = (page) => page.evaluate(() => {
 // After the loader (whose own load would undo an earlier change), sets a field, saves, and waits
 // until the file holds the value and its copy to the browser's storage has committed: the file's
 // write starts a copy (or asks for one more), so the copies being idle after it means committed.
-async function saveField(page, field, value) {
-  const set = await qa(page, `until scene Intro 60; set ${field} ${value}; call SaveData`);
+export async function saveField(page, field, value, scene = "Intro") {
+  const set = await qa(page, `until scene ${scene} 60; set ${field} ${value}; call SaveData`);
   if (set.status !== 0) throw new Error(set.answers);
   await poll(page, async () => (await savedEntries(page))[field]?.value === value &&
     await page.evaluate(() => !Module.brawlerSave.busy && !Module.brawlerSave.again),
@@ -174,15 +178,15 @@ async function saveField(page, field, value) {
 }
 
 // The game's own fields, once its loader has read the save.
-async function expectFields(page, fields, when) {
+export async function expectFields(page, fields, when, scene = "Intro") {
   const names = Object.keys(fields);
-  const { answers } = await qa(page, "until scene Intro 60; " + names.map((n) => "get " + n).join("; "));
+  const { answers } = await qa(page, `until scene ${scene} 60; ` + names.map((n) => "get " + n).join("; "));
   for (const name of names) {
     if (!answers.includes(`${name} = ${fields[name]}\n`)) throw new Error(when + ": " + answers);
   }
 }
 
-async function poll(page, test, what, seconds = 30) {
+export async function poll(page, test, what, seconds = 30) {
   const until = Date.now() + seconds * 1000;
   while (!(await test())) {
     if (Date.now() > until) throw new Error("waited " + seconds + " s for " + what);
@@ -210,7 +214,8 @@ async function continueToHome(context, base, press, shot) {
   await page.close();
 }
 
-const server = await serve(buildDir);
+Object.assign(checks, phoneChecks);
+const server = await serve(join(buildDir, "page"));
 const base = "http://127.0.0.1:" + server.address().port + "/";
 const browser = await chromium.launch({
   executablePath: findChromium(),
@@ -226,11 +231,11 @@ let failed = 0;
 const only = process.env.WEB_CHECK;
 for (const [name, check] of Object.entries(checks).filter(([n]) => !only || n === only)) {
   // A fresh profile for each: nothing saved by one check reaches the next.
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 },
-    hasTouch: name.startsWith("tap") });
+  const context = await browser.newContext(name.startsWith("phone") ? kPhone :
+    { viewport: { width: 1280, height: 720 }, hasTouch: name.startsWith("tap") });
   await context.addInitScript(storageFaults);
   try {
-    await check(context, base, figures);
+    await check(context, base, figures, { server, browser, pageDir: join(buildDir, "page") });
     console.log("web: " + name + " ok");
     passed++;
   } catch (error) {
@@ -242,5 +247,6 @@ for (const [name, check] of Object.entries(checks).filter(([n]) => !only || n ==
 await browser.close();
 server.close();
 if (figures.firstFrameMs) console.log("web: page load to first frame " + figures.firstFrameMs + " ms");
+if (figures.visitBytes) console.log("web: a first visit took " + figures.visitBytes + " bytes");
 console.log("web: " + passed + " passed, " + failed + " failed");
 process.exit(failed ? 1 : 0);

@@ -24,6 +24,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brawler_qa_answers() {
     return page ? page->Answers().c_str() : "";
 }
 
+// Another tab takes the game over: the save under way is finished now, frames run at once, as
+// a hidden tab gets no animation frames to finish it in.
+extern "C" EMSCRIPTEN_KEEPALIVE int brawler_settle_save() { return page ? page->SettleSave() : 1; }
+
 // Arguments come from the page's address, as flags of the desktop program.
 int main(int argc, char** argv) {
     std::string error;

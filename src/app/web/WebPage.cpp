@@ -4,7 +4,9 @@
 
 #include <iostream>
 
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
 #include "platform/Services.h"
 #include "platform/web/BrowserDevice.h"
 #include "platform/web/WebBrowser.h"
@@ -17,7 +19,12 @@ WebPage::WebPage(const CommandLine& line)
     ready_ = Frame();
 }
 
-bool WebPage::Frame() { return front_.Frame(clock_.Tick(emscripten_get_now() / 1000.0)); }
+// The page may be resized or turned at any time: the minimum target follows the canvas's size.
+bool WebPage::Frame() {
+    platform::Input& input = *session_.GetEngine().input;
+    input.minimumTarget = platform::web::MinimumTouchTarget(input.screenSize.x);
+    return front_.Frame(clock_.Tick(emscripten_get_now() / 1000.0));
+}
 
 void WebPage::SetUpBrowserServices(const CommandLine& line) {
     platform::Services& services = *session_.GetEngine().services;
@@ -27,6 +34,12 @@ void WebPage::SetUpBrowserServices(const CommandLine& line) {
     if (line.language) services.device.SetLanguage(flagged);
     if (session_.GetSettings().statisticsHost.empty())
         platform::Log::Line("Statistics are off: no host is set");
+}
+
+bool WebPage::SettleSave() {
+    const platform::PrefStore& store = *session_.GetEngine().prefs;
+    for (int frame = 0; frame < 60 && !store.Settled(); ++frame) session_.Step();
+    return store.Settled();
 }
 
 QaDriver::Status WebPage::RunScript(const std::string& text) {

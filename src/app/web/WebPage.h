@@ -21,6 +21,9 @@ public:
     // and keeps them for Answers().
     QaDriver::Status RunScript(const std::string& text);
     const std::string& Answers() const { return lastAnswers_; }
+    // Runs frames until the save under way (if any) is written; false if it is not within a
+    // second of game time.
+    bool SettleSave();
 
 private:
     void SetUpBrowserServices(const CommandLine& line);

@@ -2,9 +2,16 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <deque>
 
 #include "platform/sdl/PngFile.h"
+
+// A build whose pictures are rasterised smaller than drawn for 1920x1080 (the web page) names
+// the zoom; the sprites keep the size the game knows them by.
+#ifndef BRAWLER_ART_ZOOM
+#define BRAWLER_ART_ZOOM 1
+#endif
 
 namespace platform::sdl {
 namespace {
@@ -25,7 +32,9 @@ std::unique_ptr<Sprite> SdlSpriteLoader::Load(const std::string& path) {
     if (!size) return nullptr;
     auto sprite = std::make_unique<Sprite>();
     sprite->path = path;
-    sprite->pixelSize = {static_cast<float>(size->first), static_cast<float>(size->second)};
+    constexpr float kZoom = BRAWLER_ART_ZOOM;
+    sprite->pixelSize = {std::round(static_cast<float>(size->first) / kZoom),
+                         std::round(static_cast<float>(size->second) / kZoom)};
     sprite->texture = &Files().emplace_back(std::move(file));
     return sprite;
 }
