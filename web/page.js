@@ -120,7 +120,10 @@ var Module = {
     cover.addEventListener("pointerdown", start, { once: true });
   },
   // Milliseconds from the start of the page's load, for the test and its figures.
-  onFirstFrame: function () { window.brawlerFirstFrameAt = performance.now(); },
+  onFirstFrame: function () {
+    window.brawlerFirstFrameAt = performance.now();
+    keepOfflineCopy();
+  },
   printErr: function (text) { console.log(text); },
   preMainLoop: function () { brawlerPage.frames++; },
   onOtherTab: offerPlayHere,
@@ -131,7 +134,11 @@ upright.addEventListener("change", updateRunning);
 document.addEventListener("visibilitychange", updateRunning);
 setUpFullscreen();
 
-if ("serviceWorker" in navigator) {
+// The offline copy is filled once the game has drawn its first frame, so that it does not share
+// the line with the first load: by then the files are in the browser's cache and the worker's
+// requests for them are answered "not modified".
+function keepOfflineCopy() {
+  if (!("serviceWorker" in navigator)) return;
   navigator.serviceWorker.register("sw.js").catch(function (error) {
     console.log("web: no offline copy (" + error + ")");
   });
