@@ -20,7 +20,10 @@ const Pointer* Input::FindPointer(int id) const {
 Pointer& Input::Slot(int id) {
     auto found = std::find_if(pointers_.begin(), pointers_.end(),
                               [id](const Pointer& p) { return p.id == id; });
-    return found != pointers_.end() ? *found : pointers_.emplace_back(Pointer{.id = id});
+    if (found != pointers_.end()) return *found;
+    Pointer& fresh = pointers_.emplace_back();
+    fresh.id = id;
+    return fresh;
 }
 
 bool Input::Defer(PointerEvent event, int id, Vec2 at) {
