@@ -127,11 +127,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
-    if (!line.scriptFile.empty() && !line.scriptText.empty()) {
+    if (!line.scriptFile.empty() && line.scriptText) {
         error = "--script and -e cannot be used together";
         return std::nullopt;
     }
-    if (line.autoplay && (!line.scriptFile.empty() || !line.scriptText.empty())) {
+    if (line.autoplay && (!line.scriptFile.empty() || line.scriptText)) {
         error = "--autoplay cannot be used with a script";
         return std::nullopt;
     }

@@ -16,7 +16,7 @@ struct CommandLine {
     std::optional<uint32_t> seed;  // --seed N; none: the random stream's own start
     std::string dataDir;        // empty: the user's data directory
     std::string scriptFile;     // --script FILE
-    std::string scriptText;     // -e 'cmd; cmd'
+    std::optional<std::string> scriptText;  // -e 'cmd; cmd', even when empty
     std::optional<long> frames; // --frames N: stop after N frames
     bool autoplay = false;      // --autoplay: the player bot plays the campaign
     std::string reportDir;      // --report DIR: where the bot's campaign report goes

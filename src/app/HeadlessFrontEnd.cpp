@@ -10,20 +10,24 @@ namespace {
 constexpr long kDefaultFrames = 600;  // ten seconds: through the loader into the first scene
 }
 
+// -e text is taken as a script file is: text without a command is no script to run.
 bool ReadScript(const CommandLine& line, std::vector<std::string>& script) {
+    std::string error;
+    std::string source;
     if (!line.scriptFile.empty()) {
-        std::string error;
+        source = "script " + line.scriptFile;
         auto text = ScriptFile::Read(line.scriptFile, error);
         if (text) script = QaDriver::LinesOfFile(*text);
-        if (text && !QaDriver::HasCommands(script)) error = "it holds no commands";
-        if (!error.empty()) {
-            std::cerr << "brawler: cannot read script " << line.scriptFile << ": " << error << "\n";
-            return false;
-        }
-    } else if (!line.scriptText.empty()) {
-        script = QaDriver::LinesOfInline(line.scriptText);
+    } else if (line.scriptText) {
+        source = "the -e script";
+        script = QaDriver::LinesOfInline(*line.scriptText);
+    } else {
+        return true;
     }
-    return true;
+    if (error.empty() && !QaDriver::HasCommands(script)) error = "it holds no commands";
+    if (error.empty()) return true;
+    std::cerr << "brawler: cannot read " << source << ": " << error << "\n";
+    return false;
 }
 
 int RunHeadless(GameSession& session, const CommandLine& line) {

@@ -5,7 +5,6 @@
 
 QaDriver::Status QaDriver::DoAd(const Command& c) {
     auto mode = AdModeByName(c.words[1]);
-    if (!mode) return Fail(c, "ad needs ready, never or early", kBadScript);
     auto* local = dynamic_cast<platform::LocalAdService*>(session_.GetEngine().services->ads.get());
     if (!local) return Fail(c, "the adverts are not the local provider", kBadScript);
     local->mode = *mode;

@@ -4,6 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "app/AdMode.h"
 #include "app/SceneQuery.h"
 #include "core/GameManager.h"
 #include "core/GameOperations.h"
@@ -49,13 +50,24 @@ std::string AfterWords(const std::string& line, size_t count) {
     return at == std::string::npos ? "" : Trim(line.substr(at));
 }
 
-// Longest wait a script may ask for, and the frames of it at 60 a second.
-constexpr double kMaxSeconds = 86400;
-constexpr long kMaxFrames = 86400L * 60;
-
 // Seconds for wait and until: a finite number from 0 to a day.
 bool ParseSeconds(const std::string& text, double& seconds) {
-    return platform::ParseNumber(text, seconds) && std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxSeconds;
+    return platform::ParseNumber(text, seconds) && std::isfinite(seconds) && seconds >= 0 &&
+           seconds <= QaDriver::kMaxSeconds;
+}
+
+using Problem = std::optional<std::string>;
+
+Problem SecondsAt(const std::vector<std::string>& words, size_t i, const char* problem) {
+    double seconds = 0;
+    if (i < words.size() && !ParseSeconds(words[i], seconds)) return problem;
+    return std::nullopt;
+}
+
+// A field of the game state, or `scene` where the verb takes it.
+Problem KnownField(const std::string& name, bool sceneToo) {
+    if ((sceneToo && name == "scene") || GameStateFields::IsField(name)) return std::nullopt;
+    return "no game state field " + name;
 }
 
 // Numbers compare as numbers (1 equals 1.0), everything else as text.
@@ -79,6 +91,10 @@ std::string FormatPref(const platform::PrefStore::Value& v) {
 
 QaDriver::QaDriver(GameSession& session, std::ostream& out) : session_(session), out_(out) {
     AddVerbs();
+}
+
+bool QaDriver::ParseFrames(const std::string& text, long least, long& frames) {
+    return platform::ParseNumber(text, frames) && frames >= least && frames <= kMaxFrames;
 }
 
 std::vector<std::string> QaDriver::LinesOfFile(const std::string& text) {
@@ -112,21 +128,30 @@ bool QaDriver::HasCommands(const std::vector<std::string>& lines) {
 }
 
 void QaDriver::AddVerbs() {
-    auto number = [](const Command& c, size_t i) {
-        long n = 0;
-        return i < c.words.size() && platform::ParseNumber(c.words[i], n) && n >= 0 && n <= kMaxFrames;
-    };
-    verbs_["frames"] = {1, 1, [this, number](const Command& c) {
-                            if (!number(c, 1))
-                                return Fail(c, "frames needs a count from 0 to 5184000",
-                                            kBadScript);
-                            Frames(std::stol(c.words[1]));
+    verbs_["frames"] = {1, 1,
+                        [this](const Command& c) {
+                            long n = 0;
+                            ParseFrames(c.words[1], 0, n);
+                            Frames(n);
                             return kOk;
+                        },
+                        [](const Command& c) -> Problem {
+                            long n = 0;
+                            if (ParseFrames(c.words[1], 0, n)) return std::nullopt;
+                            return "frames needs a count from 0 to 5184000";
                         }};
-    verbs_["wait"] = {1, 1, [this](const Command& c) { return DoWait(c); }};
-    verbs_["until"] = {2, 3, [this](const Command& c) { return DoUntil(c); }};
+    verbs_["wait"] = {1, 1, [this](const Command& c) { return DoWait(c); },
+                      [](const Command& c) {
+                          return SecondsAt(c.words, 1, "wait needs seconds from 0 to 86400");
+                      }};
+    verbs_["until"] = {2, 3, [this](const Command& c) { return DoUntil(c); },
+                       [](const Command& c) {
+                           Problem timeout =
+                               SecondsAt(c.words, 3, "bad timeout: seconds from 0 to 86400");
+                           return timeout ? timeout : KnownField(c.words[1], true);
+                       }};
     verbs_["scene"] = {0, 0, [this](const Command&) {
-                           out_ << "scene " << session_.GetEngine().ActiveScene() << "\n";
+                           out_ << "scene " << session_.GetEngine().ActiveScene() << std::endl;
                            return kOk;
                        }};
     verbs_["tap"] = {1, 1, [this](const Command& c) { return DoTap(c); }};
@@ -135,17 +160,31 @@ void QaDriver::AddVerbs() {
                          Frames(1);
                          return kOk;
                      }};
-    verbs_["get"] = {1, 1, [this](const Command& c) { return DoGet(c); }};
-    verbs_["set"] = {2, -1, [this](const Command& c) { return DoSet(c); }};
-    verbs_["call"] = {1, -1, [this](const Command& c) { return DoCall(c); }};
-    verbs_["expect"] = {2, -1, [this](const Command& c) { return DoExpect(c); }};
+    verbs_["get"] = {1, 1, [this](const Command& c) { return DoGet(c); },
+                     [](const Command& c) { return KnownField(c.words[1], false); }};
+    verbs_["set"] = {2, -1, [this](const Command& c) { return DoSet(c); },
+                     [](const Command& c) {
+                         return GameStateFields::CheckSet(c.words[1], AfterWords(c.rest, 1));
+                     }};
+    verbs_["call"] = {1, -1, [this](const Command& c) { return DoCall(c); },
+                      [](const Command& c) -> Problem {
+                          for (const std::string& name : GameOperations::Names())
+                              if (name == c.words[1]) return std::nullopt;
+                          return "no operation " + c.words[1];
+                      }};
+    verbs_["expect"] = {2, -1, [this](const Command& c) { return DoExpect(c); },
+                        [](const Command& c) { return KnownField(c.words[1], true); }};
     verbs_["tree"] = {0, 1, [this](const Command& c) { return DoTree(c); }};
     verbs_["inspect"] = {1, 1, [this](const Command& c) { return DoInspect(c); }};
     verbs_["audio"] = {0, 0, [this](const Command& c) { return DoAudio(c); }};
     verbs_["prefs"] = {0, 0, [this](const Command& c) { return DoPrefs(c); }};
     verbs_["log"] = {0, 0, [this](const Command& c) { return DoLog(c); }};
     verbs_["enemies"] = {0, 0, [this](const Command& c) { return DoEnemies(c); }};
-    verbs_["ad"] = {1, 1, [this](const Command& c) { return DoAd(c); }};
+    verbs_["ad"] = {1, 1, [this](const Command& c) { return DoAd(c); },
+                    [](const Command& c) -> Problem {
+                        if (AdModeByName(c.words[1])) return std::nullopt;
+                        return "ad needs ready, never or early";
+                    }};
     AddPointerVerbs();
 }
 
@@ -159,6 +198,11 @@ QaDriver::Status QaDriver::Run(const std::vector<std::string>& lines) {
     if (Status status = Read(lines, commands); status != kOk) return status;
     for (const Command& c : commands) {
         Status status = verbs_.at(c.words[0]).run(c);
+        out_.flush();
+        if (stopped_) {
+            out_ << "script stopped at line " << c.line << ": the window was closed" << std::endl;
+            return kOk;
+        }
         if (status != kOk) return status;
     }
     return kOk;
@@ -175,6 +219,8 @@ QaDriver::Status QaDriver::Read(const std::vector<std::string>& lines,
         int args = static_cast<int>(c.words.size()) - 1;
         if (args < verb->second.minArgs || (verb->second.maxArgs >= 0 && args > verb->second.maxArgs))
             return Fail(c, "wrong number of arguments for " + c.words[0], kBadScript);
+        if (verb->second.check)
+            if (Problem problem = verb->second.check(c)) return Fail(c, *problem, kBadScript);
         commands.push_back(std::move(c));
     }
     return kOk;
@@ -182,18 +228,27 @@ QaDriver::Status QaDriver::Read(const std::vector<std::string>& lines,
 
 QaDriver::Status QaDriver::Fail(const Command& c, const std::string& message, Status status) {
     const char* kind = status == kBadScript ? "script error" : "expectation failed";
-    out_ << kind << " at line " << c.line << ": " << message << "\n";
+    out_ << kind << " at line " << c.line << ": " << message << std::endl;
     return status;
 }
 
 void QaDriver::Frames(long n) {
-    for (long i = 0; i < n; ++i) session_.Step();
+    for (long i = 0; i < n && Step(); ++i) {
+    }
+}
+
+bool QaDriver::Step() {
+    if (stopped_ || (stop_ && stop_())) {
+        stopped_ = true;
+        return false;
+    }
+    session_.Step();
+    return true;
 }
 
 QaDriver::Status QaDriver::DoWait(const Command& c) {
     double seconds = 0;
-    if (!ParseSeconds(c.words[1], seconds))
-        return Fail(c, "wait needs seconds from 0 to 86400", kBadScript);
+    ParseSeconds(c.words[1], seconds);
     // Real seconds of the headless clock: whole frames of 1/60 s, rounded to the nearest.
     Frames(std::lround(seconds * 60.0));
     return kOk;
@@ -202,8 +257,7 @@ QaDriver::Status QaDriver::DoWait(const Command& c) {
 // `until scene NAME [TIMEOUT]` or `until FIELD VALUE [TIMEOUT]`: frames until it holds.
 QaDriver::Status QaDriver::DoUntil(const Command& c) {
     double timeout = 30;
-    if (c.words.size() > 3 && !ParseSeconds(c.words[3], timeout))
-        return Fail(c, "bad timeout: seconds from 0 to 86400", kBadScript);
+    if (c.words.size() > 3) ParseSeconds(c.words[3], timeout);
     auto& engine = session_.GetEngine();
     bool isScene = c.words[1] == "scene";
     if (!isScene && !GameManager::instance) return Fail(c, "no game state yet", kBadScript);
@@ -219,7 +273,7 @@ QaDriver::Status QaDriver::DoUntil(const Command& c) {
         if (frame >= std::lround(timeout * 60.0))
             return Fail(c, c.words[1] + " is " + current() + ", wanted " + c.words[2],
                         kExpectationFailed);
-        session_.Step();
+        if (!Step()) break;
     }
     return kOk;
 }
@@ -237,7 +291,7 @@ QaDriver::Status QaDriver::DoGet(const Command& c) {
     if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
     auto value = GameStateFields::Get(*GameManager::instance, c.words[1]);
     if (!value) return Fail(c, "no game state field " + c.words[1], kBadScript);
-    out_ << c.words[1] << " = " << *value << "\n";
+    out_ << c.words[1] << " = " << *value << std::endl;
     return kOk;
 }
 
@@ -255,7 +309,7 @@ QaDriver::Status QaDriver::DoCall(const Command& c) {
     std::string error;
     auto result = GameOperations::Call(*GameManager::instance, c.words[1], args, error);
     if (!result) return Fail(c, error, kBadScript);
-    out_ << c.words[1] << " = " << *result << "\n";
+    out_ << c.words[1] << " = " << *result << std::endl;
     return kOk;
 }
 
@@ -280,14 +334,14 @@ QaDriver::Status QaDriver::DoTree(const Command& c) {
     platform::GameObject* root = nullptr;
     if (c.words.size() > 1 && !(root = SceneQuery::Resolve(engine, c.words[1])))
         return Fail(c, "no object " + c.words[1], kBadScript);
-    out_ << SceneQuery::Tree(engine, root) << "\n";
+    out_ << SceneQuery::Tree(engine, root) << std::endl;
     return kOk;
 }
 
 QaDriver::Status QaDriver::DoInspect(const Command& c) {
     platform::GameObject* target = SceneQuery::Resolve(session_.GetEngine(), c.words[1]);
     if (!target) return Fail(c, "no object " + c.words[1], kBadScript);
-    out_ << SceneQuery::Inspect(*target) << "\n";
+    out_ << SceneQuery::Inspect(*target) << std::endl;
     return kOk;
 }
 
@@ -296,19 +350,19 @@ QaDriver::Status QaDriver::DoAudio(const Command&) {
         out_ << "channel " << ch.owner << " clip=" << (ch.clip ? ch.clip->name : "none")
              << (ch.playing ? " playing" : ch.paused ? " paused" : " stopped")
              << (ch.loop ? " loop" : "") << " volume=" << ch.volume << " time=" << ch.time
-             << "\n";
+             << std::endl;
     }
     return kOk;
 }
 
 QaDriver::Status QaDriver::DoPrefs(const Command&) {
     for (const auto& [key, value] : session_.GetEngine().prefs->Entries())
-        out_ << key << " = " << FormatPref(value) << "\n";
+        out_ << key << " = " << FormatPref(value) << std::endl;
     return kOk;
 }
 
 QaDriver::Status QaDriver::DoLog(const Command&) {
-    for (const auto& line : platform::Log::Lines()) out_ << "log: " << line << "\n";
+    for (const auto& line : platform::Log::Lines()) out_ << "log: " << line << std::endl;
     return kOk;
 }
 
@@ -320,7 +374,7 @@ QaDriver::Status QaDriver::DoEnemies(const Command& c) {
              << std::fixed << std::setprecision(2) << e->transform().Position().x
              << std::defaultfloat << std::setprecision(10) << " hp=" << e->curHp << "/"
              << e->maxHp << " active=" << std::boolalpha << e->isActive << " state=" << e->state;
-        out_ << line.str() << "\n";
+        out_ << line.str() << std::endl;
     }
     return kOk;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@ class QaDriver {
 public:
     enum Status { kOk = 0, kExpectationFailed = 1, kBadScript = 2 };
 
+    // Longest wait a script may ask for, and the frames of it at 60 a second.
+    static constexpr double kMaxSeconds = 86400;
+    static constexpr long kMaxFrames = 86400L * 60;
+    // A frame count from `least` to a day of frames.
+    static bool ParseFrames(const std::string& text, long least, long& frames);
+
     QaDriver(GameSession& session, std::ostream& out);
     // Splits a script file's text into commands, one a line; '#' starts a comment line.
     static std::vector<std::string> LinesOfFile(const std::string& text);
@@ -22,6 +29,8 @@ public:
     static bool HasCommands(const std::vector<std::string>& lines);
     // Checks every line first, so a bad script runs nothing; then runs them in order.
     Status Run(const std::vector<std::string>& lines);
+    // Ends the script at the first frame after `stop` holds (the window was closed), with one line.
+    void StopWhen(std::function<bool()> stop) { stop_ = std::move(stop); }
     // Only the check: kOk, or kBadScript with the first bad line named.
     Status Check(const std::vector<std::string>& lines);
 
@@ -32,15 +41,21 @@ private:
         std::string rest;  // everything after the verb, as written
     };
     using Handler = std::function<Status(const Command&)>;
+    // What is wrong with the command's words, found before anything runs; nothing when fine.
+    using Checker = std::function<std::optional<std::string>(const Command&)>;
     struct Verb {
         int minArgs;
         int maxArgs;  // -1: any number
         Handler run;
+        Checker check = {};
     };
+
     void AddVerbs();
     Status Read(const std::vector<std::string>& lines, std::vector<Command>& commands);
     Status Fail(const Command& c, const std::string& message, Status status);
     void Frames(long n);
+    // One frame, unless the script was told to stop.
+    bool Step();
 
     Status DoWait(const Command& c);
     Status DoUntil(const Command& c);
@@ -67,4 +82,6 @@ private:
     GameSession& session_;
     std::ostream& out_;
     std::map<std::string, Verb> verbs_;
+    std::function<bool()> stop_;
+    bool stopped_ = false;
 };

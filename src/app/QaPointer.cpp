@@ -25,6 +25,13 @@ std::optional<float> Number(const std::string& text) {
     return value;
 }
 
+// An end written as a point must be one: an object path is found only when the line runs.
+bool PointOrPath(const std::string& text) {
+    size_t comma = text.find(',');
+    if (comma == std::string::npos) return true;
+    return Number(text.substr(0, comma)) && Number(text.substr(comma + 1));
+}
+
 platform::Vec2 ReferenceToScreen(platform::Vec2 reference, platform::Vec2 screenSize) {
     platform::Vec2 canvas{reference.x - platform::Canvas::kReferenceSize.x * 0.5f,
                           platform::Canvas::kReferenceSize.y * 0.5f - reference.y};
@@ -65,8 +72,20 @@ std::string Codes(const std::vector<int>& codes) {
 
 void QaDriver::AddPointerVerbs() {
     for (const char* verb : {"press", "move", "release"})
-        verbs_[verb] = {2, 2, [this](const Command& c) { return DoPointer(c); }};
-    verbs_["drag"] = {2, 3, [this](const Command& c) { return DoDrag(c); }};
+        verbs_[verb] = {2, 2, [this](const Command& c) { return DoPointer(c); },
+                        [](const Command& c) -> std::optional<std::string> {
+                            if (Number(c.words[1]) && Number(c.words[2])) return std::nullopt;
+                            return c.words[0] + " needs X Y in reference units";
+                        }};
+    verbs_["drag"] = {2, 3, [this](const Command& c) { return DoDrag(c); },
+                      [](const Command& c) -> std::optional<std::string> {
+                          long frames = 0;
+                          if (c.words.size() > 3 && !ParseFrames(c.words[3], 1, frames))
+                              return "drag frames must be a count from 1 to 5184000";
+                          for (size_t end : {1, 2})
+                              if (!PointOrPath(c.words[end])) return "no place " + c.words[end];
+                          return std::nullopt;
+                      }};
     verbs_["grids"] = {0, 0, [this](const Command& c) { return DoGrids(c); }};
     verbs_["targets"] = {0, 0, [this](const Command& c) { return DoTargets(c); }};
 }
@@ -74,9 +93,8 @@ void QaDriver::AddPointerVerbs() {
 QaDriver::Status QaDriver::DoPointer(const Command& c) {
     auto x = Number(c.words[1]);
     auto y = Number(c.words[2]);
-    if (!x || !y) return Fail(c, c.words[0] + " needs X Y in reference units", kBadScript);
     platform::Input& input = *session_.GetEngine().input;
-    platform::Vec2 at = ReferenceToScreen({*x, *y}, input.screenSize);
+    platform::Vec2 at = ReferenceToScreen({x.value_or(0), y.value_or(0)}, input.screenSize);
     if (c.words[0] == "press") input.PointerDown(at);
     if (c.words[0] == "move") input.PointerMove(at);
     if (c.words[0] == "release") input.PointerUp(at);
@@ -89,11 +107,7 @@ QaDriver::Status QaDriver::DoPointer(const Command& c) {
 QaDriver::Status QaDriver::DoDrag(const Command& c) {
     auto& engine = session_.GetEngine();
     long frames = kDragFrames;
-    if (c.words.size() > 3) {
-        auto n = Number(c.words[3]);
-        if (!n || *n < 1 || *n != std::floor(*n)) return Fail(c, "drag frames must be a count", kBadScript);
-        frames = static_cast<long>(*n);
-    }
+    if (c.words.size() > 3) ParseFrames(c.words[3], 1, frames);
     auto from = End(engine, c.words[1]);
     if (!from) return Fail(c, "no place " + c.words[1], kBadScript);
     auto to = End(engine, c.words[2]);
@@ -129,6 +143,6 @@ QaDriver::Status QaDriver::DoGrids(const Command& c) {
     };
     for (const Row& row : rows)
         out_ << row.kind << (working ? " working " : " stored ") << Codes(row.codes) << " "
-             << row.kind << "ID=" << row.id << "\n";
+             << row.kind << "ID=" << row.id << std::endl;
     return kOk;
 }

@@ -171,7 +171,10 @@ int WindowFrontEnd::RunScript(const CommandLine& line) {
     if (script.empty()) return QaDriver::kOk;
     scripted_ = true;
     clock_.Tick(Now());
-    int status = QaDriver(session_, std::cout).Run(script);
+    QaDriver driver(session_, std::cout);
+    // SDL turns SIGTERM and SIGINT into the same quit event as the window's close button.
+    driver.StopWhen([this] { return !open_; });
+    int status = driver.Run(script);
     scripted_ = false;
     return status;
 }

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     GameSession session(*line, dataDir);
     if (line->autoplay) return RunAutoplay(session, *line);
     // Screenshots, and QA scripts unless --window, run headless; the window needs a display.
-    bool scripted = !line->scriptFile.empty() || !line->scriptText.empty();
+    bool scripted = !line->scriptFile.empty() || line->scriptText.has_value();
     bool headless = line->headless || !line->screenshot.empty() || (scripted && !line->window);
     if (!headless) {
         if (WindowFrontEnd::OpenDisplay(line->verbose))

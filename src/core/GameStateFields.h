@@ -63,6 +63,11 @@ bool IsWholeSave(const std::map<std::string, std::variant<int, float, std::strin
 platform::FilePrefStore::Shape ShapeOfSave(const platform::PrefStore::EntryMap& entries);
 
 std::optional<std::string> Get(const GameManager& state, std::string_view name);
+// Whether `name` names a field or an array element (within the array's length).
+bool IsField(std::string_view name);
+// What Set would refuse, found without a state: an unknown field, a value that does not parse as
+// its type, a list of another length. Nothing when Set would take it.
+std::optional<std::string> CheckSet(std::string_view name, std::string_view value);
 // Returns an error message, or nothing when the value was set. A value outside the field's range
 // is brought into it by the rule of the load, with a log line.
 std::optional<std::string> Set(GameManager& state, std::string_view name, std::string_view value);

@@ -69,7 +69,46 @@ std::optional<std::vector<int>> ParseList(std::string_view text) {
     return values;
 }
 
+// What `text` sets the field (or the element) to, or nothing when it does not parse as its type.
+// The reset value has the member's type, and an array's reset its length.
+std::optional<Value> ParseFor(const Address& address, std::string_view text) {
+    return std::visit(
+        [&](const auto& reset) -> std::optional<Value> {
+            using T = std::decay_t<decltype(reset)>;
+            if constexpr (std::is_same_v<T, int>) return ParseInt(text);
+            if constexpr (std::is_same_v<T, float>) return ParseFloat(text);
+            if constexpr (std::is_same_v<T, bool>) return ParseBool(text);
+            if constexpr (std::is_same_v<T, std::string>) return std::string(text);
+            if constexpr (std::is_same_v<T, std::vector<int>>) {
+                if (address.index) {
+                    if (*address.index >= reset.size()) return std::nullopt;
+                    return ParseInt(text);
+                }
+                // Arrays keep their length: the game indexes them by fixed sizes.
+                auto values = ParseList(text);
+                if (!values || values->size() != reset.size()) return std::nullopt;
+                return *values;
+            }
+        },
+        address.field->reset);
+}
+
 }  // namespace
+
+bool IsField(std::string_view name) {
+    auto address = Resolve(name);
+    if (!address) return false;
+    const auto* grid = std::get_if<std::vector<int>>(&address->field->reset);
+    return !address->index || (grid && *address->index < grid->size());
+}
+
+std::optional<std::string> CheckSet(std::string_view name, std::string_view value) {
+    auto address = Resolve(name);
+    if (!address) return "no game state field " + std::string(name);
+    if (!ParseFor(*address, value))
+        return "not a valid value for " + std::string(name) + ": " + std::string(value);
+    return std::nullopt;
+}
 
 std::optional<std::string> Get(const GameManager& state, std::string_view name) {
     auto address = Resolve(name);
@@ -97,45 +136,23 @@ std::optional<std::string> Get(const GameManager& state, std::string_view name) 
 }
 
 std::optional<std::string> Set(GameManager& state, std::string_view name, std::string_view text) {
-    auto address = Resolve(name);
-    if (!address) return "no game state field " + std::string(name);
-    std::string bad = "not a valid value for " + std::string(name) + ": " + std::string(text);
-    auto error = std::visit(
-        [&](auto member) -> std::optional<std::string> {
+    if (auto error = CheckSet(name, text)) return error;
+    const Address address = *Resolve(name);
+    const Value parsed = *ParseFor(address, text);
+    std::visit(
+        [&](auto member) {
             auto& value = state.*member;
             using T = std::decay_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, int>) {
-                auto v = ParseInt(text);
-                if (!v) return bad;
-                value = *v;
-            } else if constexpr (std::is_same_v<T, float>) {
-                auto v = ParseFloat(text);
-                if (!v) return bad;
-                value = *v;
-            } else if constexpr (std::is_same_v<T, bool>) {
-                auto v = ParseBool(text);
-                if (!v) return bad;
-                value = *v;
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                value = std::string(text);
+            if constexpr (std::is_same_v<T, std::vector<int>>) {
+                if (address.index) value[*address.index] = std::get<int>(parsed);
+                else value = std::get<std::vector<int>>(parsed);
             } else {
-                if (address->index) {
-                    auto v = ParseInt(text);
-                    if (!v || *address->index >= value.size()) return bad;
-                    value[*address->index] = *v;
-                } else {
-                    // Arrays keep their length: the game indexes them by fixed sizes.
-                    auto v = ParseList(text);
-                    if (!v || v->size() != value.size()) return bad;
-                    value = *v;
-                }
+                value = std::get<T>(parsed);
             }
-            return std::nullopt;
         },
-        address->field->member);
-    if (error) return error;
+        address.field->member);
     std::vector<std::string> moved;
-    BringIntoRange(state, *address->field, moved);
+    BringIntoRange(state, *address.field, moved);
     for (const std::string& m : moved) platform::Log::Line("set: brought into range: " + m);
     return std::nullopt;
 }

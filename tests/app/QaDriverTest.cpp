@@ -222,3 +222,30 @@ TEST_F(QaDriver, PathsStartAtARootOrAtANamedObjectBelowOne) {
     EXPECT_NE(missing.status, 0);
     EXPECT_NE(missing.output.find("no object BtnCoffee/Nothing"), std::string::npos) << missing.output;
 }
+
+// -e text is read as a script file is: text that holds no command is an error before anything
+// runs, not a plain headless run.
+TEST_F(QaDriver, InlineTextWithoutACommandIsAnError) {
+    for (const char* text : {"", " ; ; ", "\v", "# a comment only"}) {
+        Outcome run = Run(text);
+        EXPECT_EQ(run.status, 2) << Quoted(text) << "\n" << run.output;
+        EXPECT_NE(run.output.find("no commands"), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("headless: ran"), std::string::npos) << run.output;
+    }
+}
+
+// Answers and log lines on one pipe keep their order and never tear: each answer line is out
+// before the game runs on.
+TEST_F(QaDriver, AnswersAndLogLinesKeepTheirOrderOnOnePipe) {
+    Outcome run = Run("until scene Intro 5; get curStage; set bodyID 30; get bodyID");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::string lines = "\n" + run.output;
+    const size_t answer = lines.find("\ncurStage = 0\n");
+    const size_t logged = lines.find("\nset: brought into range: bodyID=30\n");
+    const size_t second = lines.find("\nbodyID = 21\n");
+    ASSERT_NE(answer, std::string::npos) << run.output;
+    ASSERT_NE(logged, std::string::npos) << run.output;
+    ASSERT_NE(second, std::string::npos) << run.output;
+    EXPECT_LT(answer, logged) << run.output;
+    EXPECT_LT(logged, second) << run.output;
+}

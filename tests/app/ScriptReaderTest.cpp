@@ -54,3 +54,36 @@ TEST(ScriptReader, NumbersMustBeFiniteAndInTheirRange) {
     ScriptRun fine("frames 1; wait 0.1; until scene Nowhere 0.1; frames 1");
     EXPECT_EQ(fine.status, QaDriver::kExpectationFailed) << fine.Text();
 }
+
+// Every value is checked before anything runs: a bad one on a late line stops the run with the
+// line named, before the save asked for on the first line could reach the data folder.
+TEST(ScriptReader, ABadValueOnALateLineStopsTheRunBeforeAnythingRuns) {
+    const char* lines[] = {
+        "wait abc",
+        "drag 100,100 900,900 1e9",
+        "drag 100,100 900,900 9.3e18",
+        "drag 100,100 900,900 5184001",
+        "drag 100,100 900,900 0",
+        "drag 100,100 x,1",
+        "press 1 x",
+        "set curStage abc",
+        "set headArr 1,2",
+        "set isCat maybe",
+        "get nosuch",
+        "get headArr[20]",
+        "until nosuch 1",
+        "expect nosuch 1",
+        "call Nope",
+        "ad sometimes",
+    };
+    for (const char* line : lines) {
+        ScriptRun run(std::string("call SaveData; frames 20; ") + line);
+        EXPECT_EQ(run.status, QaDriver::kBadScript) << line << "\n" << run.Text();
+        EXPECT_NE(run.Text().find("script error at line 3"), std::string::npos)
+            << line << "\n" << run.Text();
+        EXPECT_EQ(run.Text().find("SaveData = done"), std::string::npos) << line;
+        EXPECT_FALSE(std::filesystem::exists(run.dir / "prefs.json")) << line;
+    }
+    ScriptRun fine("until scene Intro 5; drag 100,100 900,900 3; get headArr[19]; set headArr[19] 2");
+    EXPECT_EQ(fine.status, QaDriver::kOk) << fine.Text();
+}

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     page = std::make_unique<WebPage>(*line);
     if (!page->Ready()) return 1;
     EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
-    if (!line->scriptText.empty()) page->RunScript(line->scriptText);
+    if (line->scriptText && !line->scriptText->empty()) page->RunScript(*line->scriptText);
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }
