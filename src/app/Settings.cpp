@@ -22,6 +22,8 @@ Settings Settings::FromFile(const nlohmann::json& doc) {
     Settings settings;
     ReadString(doc, "statisticsHost", settings.statisticsHost);
     ReadString(doc, "privacyUrl", settings.privacyUrl);
+    ReadString(doc, "rateUrl", settings.rateUrl);
+    ReadString(doc, "moreGamesUrl", settings.moreGamesUrl);
     ReadString(doc, "authorLineRu", settings.authorLineRu);
     ReadString(doc, "authorLineEn", settings.authorLineEn);
     ReadString(doc, "adAppKey", settings.adAppKey);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/CutsceneBuild.h"
+#include "content/HomeLabel.h"
 #include "content/UiBuild.h"
 #include "crafting/Cell_Body.h"
 #include "crafting/Cell_Head.h"
@@ -176,7 +177,8 @@ ItemDialod* MakeDialog(platform::Engine& e) {
     dialog->descriptionTxt =
         ui::MakeText(e, panel, "Description", {0, -160}, {540, 60}, "", 42, {0.2f, 0.14f, 0.1f, 1});
     platform::Button* close =
-        ui::MakeButton(e, panel, "Close", {0, -265}, {240, 84}, kGlass, "OK", "UI/Dialog/Button");
+        ui::MakeLabelledButton(e, panel, "Close", {0, -265}, {240, 84}, kGlass, {"ОК", "OK"},
+                               "UI/Dialog/Button");
     close->onClick.AddListener([target = platform::Ref<ItemDialod>(dialog)] {
         if (target) target->Close();
     });

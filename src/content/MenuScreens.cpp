@@ -167,13 +167,16 @@ ScreenCredits* BuildCredits(platform::Engine& e, GameObject* canvas, Button** cl
     };
     for (const Link& link : links) {
         Text* label = nullptr;
-        menu::Bind(menu::MakeSpriteButton(e, screen.panel, link.name, {0, link.y}, {700, 100},
+        // Wide enough for "Политика конфиденциальности" on one line.
+        menu::Bind(menu::MakeSpriteButton(e, screen.panel, link.name, {0, link.y}, {860, 100},
                                           "UI/Menus/BtnWide", "", &label),
                    c, link.operation);
         c->*link.label = label;
     }
     *close =
         menu::MakeSpriteButton(e, screen.panel, "Btn_CreditsClose", {540, 350}, kCloseSize, kClose);
+    c->noteTxt = Heading(e, screen.panel, "CreditsNote", {0, -310}, {1000, 60}, 34);
+    c->noteTxt->gameObject->SetActive(false);
     c->WriteLabels("EN");
     return c;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/CraftScreen.h"
+#include "content/HomeLabel.h"
 #include "content/UiBuild.h"
 #include "crafting/ItemCase.h"
 #include "platform/Animator.h"
@@ -78,18 +79,25 @@ void MakeButtons(platform::Engine& e, SceneCase& safe, GameObject* root) {
     safe.buttonsObj = buttons;
     MakeWheels(e, safe, buttons);
     platform::Ref<SceneCase> target(&safe);
-    ui::MakeButton(e, buttons, "BtnCaseOpen", {380, -250}, {240, 100}, kGlass, "Open", "UI/Safe/Button")
+    ui::MakeLabelledButton(e, buttons, "BtnCaseOpen", {380, -250}, {240, 100}, kGlass,
+                           {"Открыть", "Open"}, "UI/Safe/Button")
         ->onClick.AddListener([target] {
             if (target) target->CheckPass();
         });
-    ui::MakeButton(e, buttons, "BtnCaseAd", {-380, -250}, {240, 100}, kGlass, "", "UI/Safe/BtnAd")
-        ->onClick.AddListener([target] {
-            if (target) target->ShowAd();
-        });
-    ui::MakeButton(e, root, "BtnCaseBack", {820, 430}, {110, 110}, kGlass, "", "UI/Craft/Close")
-        ->onClick.AddListener([target] {
-            if (target) target->Exit();
-        });
+    platform::Button* ad =
+        ui::MakeButton(e, buttons, "BtnCaseAd", {-380, -250}, {240, 100}, kGlass, "", "UI/Safe/BtnAd");
+    ad->onClick.AddListener([target] {
+        if (target) target->ShowAd();
+    });
+    // Beside the picture's screen sign, in the game's language.
+    ui::MakeLabel(e, ad->gameObject, "Label", {56, 0}, {124, 100}, 24, {"РЕКЛАМА", "AD"},
+                  Color::White());
+    platform::Button* back =
+        ui::MakeButton(e, root, "BtnCaseBack", {820, 430}, {110, 110}, kGlass, "", "UI/Craft/Close");
+    back->onClick.AddListener([target] {
+        if (target) target->Exit();
+    });
+    safe.backBtn = back->gameObject;
 }
 
 }  // namespace
@@ -104,8 +112,10 @@ SceneCase* BuildSafeScreen(platform::Engine& e, GameObject* canvas) {
     ui::MakeImage(e, body->gameObject, "Door", {0, 0}, kCaseSize, kGlass, "UI/Safe/Door")
         ->raycastTarget = false;
     safe->caseObj = body->gameObject;
-    safe->noTxt = ui::MakeText(e, root, "NoCase", {0, 0}, {1200, 200},
-                               "No safe here yet.\nDefeat 30 enemies in battle to find one.", 54)
+    safe->noTxt = ui::MakeLabel(e, root, "NoCase", {0, 0}, {1200, 200}, 54,
+                                {"Сейфа пока нет.\nПобеди 30 врагов в бою, чтобы найти его.",
+                                 "No safe here yet.\nDefeat 30 enemies in battle to find one."},
+                                Color::White())
                       ->gameObject;
     MakeButtons(e, *safe, root);
     auto* animator = root->AddComponent<platform::Animator>();

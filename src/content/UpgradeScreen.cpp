@@ -26,6 +26,7 @@ constexpr float kColumnX = 330;
 constexpr float kTopRowY = 280;
 constexpr float kRowPitch = 144;
 constexpr platform::Color kValue{0.62f, 0.94f, 0.48f, 1};
+constexpr platform::Color kMoneyInk{1.0f, 0.96f, 0.86f, 1};  // as on the home's counter
 
 Vec2 RowPosition(int id) {
     const float x = id < kRowsPerColumn ? -kColumnX : kColumnX;
@@ -78,6 +79,11 @@ UpgradeScreenParts BuildUpgradeScreen(platform::Engine& e, GameObject* canvas) {
         upgrade->nameArr.push_back(row->nameTxt);
     }
     upgrade->WriteLabels("EN");
+    // Over the dim, where the home's money counter is.
+    menu::MakeArt(e, s.root, "MoneyPanel", {-300, 455}, {380, 110}, "Home/MoneyPanel")
+        ->raycastTarget = false;
+    upgrade->greenTxt =
+        ui::MakeText(e, s.root, "UpgradeMoney", {-260, 455}, {260, 90}, "0", 56, kMoneyInk);
     platform::Button* close = menu::MakeSpriteButton(e, s.panel, "Btn_UpgradeClose", {680, 390},
                                                      {100, 100}, "UI/Menus/BtnClose");
     return {upgrade, close};

@@ -53,18 +53,14 @@ void AdsManager::OnRewardedVideoFinished(const std::string&, bool granted) {
     bool pays = granted && pending_;
     pending_ = false;
     GameManager* gm = GameManager::instance;
+    // Watched to the end is an advert seen, whether or not its reward is still owed.
+    if (granted && gm) gm->adsCount = 0;
     if (!pays || !gm || gm->sceenName != "Home") return;
     platform::GameObject* manager = platform::GameObject::FindWithTag("SceneManager");
     SceneHome* home = manager ? manager->GetComponent<SceneHome>() : nullptr;
     if (!home) return;
-    if (curentPlacementName == "Case") {
-        gm->adsCount = 0;
-        home->RewardCase();
-    }
-    if (curentPlacementName == "Cofe") {
-        gm->adsCount = 0;
-        home->RewardCoffee();
-    }
+    if (curentPlacementName == "Case") home->RewardCase();
+    if (curentPlacementName == "Cofe") home->RewardCoffee();
 }
 
 std::string AdsManager::Describe() const {

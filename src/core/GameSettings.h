@@ -7,6 +7,8 @@
 struct GameSettings {
     std::string statisticsHost;  // empty: statistics reports are skipped
     std::string privacyUrl = "https://example.org/privacy";
+    std::string rateUrl;       // the credits' "Rate this game" page; empty: none yet
+    std::string moreGamesUrl;  // the credits' "More my games" page; empty: none yet
     std::string authorLineRu = "Игра и рисунки: команда Brawler\nСпасибо, что играете!";
     std::string authorLineEn = "Game and art: the Brawler team\nThank you for playing!";
     std::string adAppKey = "local-test-key";

@@ -1,6 +1,7 @@
 #include "crafting/ItemDialod.h"
 
 #include "core/GameManager.h"
+#include "core/Language.h"
 #include "crafting/ItemPicture.h"
 #include "platform/Image.h"
 #include "platform/Resources.h"
@@ -12,10 +13,13 @@ namespace {
 // The bonus is the stat the hero reads at the kind ID, one above the best level.
 struct Bonus {
     const char* type;
-    const char* label;
+    Caption label;
     int stat;
 };
-constexpr Bonus kBonuses[] = {{"head", "HP +", 10}, {"body", "Armor +", 11}, {"weapon", "Damage +", 12}};
+const Bonus kBonuses[] = {{"head", {"Здоровье +", "HP +"}, 10},
+                          {"body", {"Броня +", "Armor +"}, 11},
+                          {"weapon", {"Урон +", "Damage +"}, 12}};
+const Caption kNewItem{"Новый предмет", "New Item"};
 
 }  // namespace
 
@@ -26,15 +30,21 @@ void ItemDialod::Open(int id, const std::string& type, bool isNew) {
         panel->transform.localScale = {kPopFrom, kPopFrom, 1};
         platform::Tweens::Scale(panel, {1, 1, 1}, kPopTime).SetEase(platform::Ease::OutBack);
     }
-    if (platform::Text* heading = nameTxt.Get()) heading->text = isNew ? "New Item" : "";
+    const std::string heading = isNew ? InGameLanguage(kNewItem) : "";
+    if (platform::Text* label = nameTxt.Get()) label->text = heading;
     for (const Bonus& bonus : kBonuses) {
         if (type != bonus.type) continue;
         if (platform::Image* picture = icon.Get())
             picture->sprite = platform::Resources::LoadSprite(*ItemPicture(type, id));
         if (platform::Text* text = descriptionTxt.Get())
-            text->text = bonus.label + std::to_string(GameManager::GetValue(bonus.stat, id + 1));
+            text->text = InGameLanguage(bonus.label) +
+                         std::to_string(GameManager::GetValue(bonus.stat, id + 1));
     }
-    if (platform::Image* band = line.Get()) band->color = colorArr[ColorIndex(id)];
+    // The band is the heading's ribbon: with no heading it would be an empty stripe.
+    if (platform::Image* band = line.Get()) {
+        band->color = colorArr[ColorIndex(id)];
+        band->gameObject->SetActive(!heading.empty());
+    }
 }
 
 void ItemDialod::Close() {

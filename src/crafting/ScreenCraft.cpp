@@ -5,6 +5,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/Language.h"
 #include "crafting/Cell.h"
 #include "crafting/ItemDialod.h"
 #include "fighters/PlayerAnimator.h"
@@ -38,14 +39,15 @@ constexpr int kLastTutorialId = 3;
 struct Page {
     const char* type;
     const char* title;
+    const char* titleRu;
     const char* head;
     const char* body;
     const char* weapon;
 };
 constexpr Page kPages[] = {
-    {"head", "Headdress", "UI/BtnHeadOn", "UI/BtnBodyOff", "UI/BtnWeaponOff"},
-    {"body", "Body Armor", "UI/BtnHeadOff", "UI/BtnBodyOn", "UI/BtnWeaponOff"},
-    {"weapon", "Melee Weapon", "UI/BtnHeadOff", "UI/BtnBodyOff", "UI/BtnWeaponOn"},
+    {"head", "Headdress", "Головной убор", "UI/BtnHeadOn", "UI/BtnBodyOff", "UI/BtnWeaponOff"},
+    {"body", "Body Armor", "Броня", "UI/BtnHeadOff", "UI/BtnBodyOn", "UI/BtnWeaponOff"},
+    {"weapon", "Melee Weapon", "Оружие", "UI/BtnHeadOff", "UI/BtnBodyOff", "UI/BtnWeaponOn"},
 };
 
 void SetSprite(const Ref<platform::Image>& image, const char* path) {
@@ -122,7 +124,8 @@ void ScreenCraft::Open(const std::string& _type) {
 void ScreenCraft::ShowPage(const std::string& _type) {
     for (const Page& page : kPages) {
         if (_type != page.type) continue;
-        if (platform::Text* title = nameTxt.Get()) title->text = page.title;
+        if (platform::Text* title = nameTxt.Get())
+            title->text = InGameLanguage({page.titleRu, page.title});
         SetActive(headField, _type == "head");
         SetActive(bodyField, _type == "body");
         SetActive(weaponField, _type == "weapon");

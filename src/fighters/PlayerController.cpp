@@ -253,7 +253,7 @@ void PlayerController::Init() {
 void PlayerController::LogStats() const {
     std::ostringstream line;
     line << std::fixed << std::setprecision(0) << " HP: " << maxHp << ", Dmg: " << power << ", Arm: " << armor;
-    platform::Log::Line(line.str());
+    platform::Log::Detail(line.str());
 }
 
 void PlayerController::Activate() { isActive = true; }

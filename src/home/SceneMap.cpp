@@ -1,6 +1,7 @@
 #include "home/SceneMap.h"
 
 #include "core/GameManager.h"
+#include "core/Language.h"
 #include "core/SceneEntry.h"
 #include "platform/Tween.h"
 
@@ -15,7 +16,8 @@ void SceneMap::Awake() { entered_ = RequireGameState(*this); }
 void SceneMap::Start() {
     if (!entered_) return;
     GM = GameManager::instance;
-    if (stageTxt) stageTxt->text = "Stage " + std::to_string(GM->curStage + 1);
+    if (stageTxt)
+        stageTxt->text = InGameLanguage({"Этап ", "Stage "}) + std::to_string(GM->curStage + 1);
     if (back)
         for (platform::Transform* child : back->transform.Children())
             posArr.push_back(child->gameObject);

@@ -1,6 +1,7 @@
 #include "home/ScreenCredits.h"
 
 #include "core/GameManager.h"
+#include "core/Language.h"
 #include "home/MenuSound.h"
 #include "home/MenuText.h"
 #include "platform/Browser.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr MenuText kPrivacy{"Политика конфиденциальности", "Privacy policy"};
 constexpr MenuText kMore{"Мои другие игры", "More my games"};
 constexpr MenuText kRate{"Оценить игру", "Rate this game"};
+constexpr MenuText kNoPage{"Эта страница пока не готова", "This page is not ready yet"};
+constexpr MenuText kNoBrowser{"Не удалось открыть браузер", "The browser could not be opened"};
 const GameSettings kDefaults;
 
 }  // namespace
@@ -22,6 +25,7 @@ void ScreenCredits::OnEnable() {
 
 void ScreenCredits::Open() {
     if (!GM) GM = GameManager::instance;
+    if (platform::Text* note = noteTxt.Get()) note->gameObject->SetActive(false);
     gameObject->SetActive(true);
     transform().SetAsLastSibling();
 }
@@ -31,19 +35,36 @@ void ScreenCredits::Close() {
 }
 
 void ScreenCredits::Open_Rate() {
-    MenuSound::Play(MenuSound::kClick);
+    OpenLink(GameManager::instance ? GameManager::instance->settings.rateUrl : kDefaults.rateUrl);
 }
 
 void ScreenCredits::Open_More() {
-    MenuSound::Play(MenuSound::kClick);
+    OpenLink(GameManager::instance ? GameManager::instance->settings.moreGamesUrl
+                                   : kDefaults.moreGamesUrl);
 }
 
-// The browser service takes only http(s) pages, so the setting cannot start anything else.
 void ScreenCredits::Open_private() {
+    OpenLink(GameManager::instance ? GameManager::instance->settings.privacyUrl
+                                   : kDefaults.privacyUrl);
+}
+
+// The browser service takes only http(s) pages, so a setting cannot start anything else.
+void ScreenCredits::OpenLink(const std::string& url) {
     MenuSound::Play(MenuSound::kClick);
-    GameManager* gm = GameManager::instance;
+    if (url.empty()) {
+        ShowNote(true);
+        return;
+    }
     platform::Browser* browser = GetEngine().services->browser.get();
-    if (gm && browser) browser->OpenUrl(gm->settings.privacyUrl);
+    if (!browser || !browser->OpenUrl(url)) ShowNote(false);
+}
+
+void ScreenCredits::ShowNote(bool noPage) {
+    platform::Text* note = noteTxt.Get();
+    if (!note) return;
+    note->text = noPage ? kNoPage.en : kNoBrowser.en;
+    WriteText(note, noPage ? kNoPage : kNoBrowser, GameLanguage());
+    note->gameObject->SetActive(true);
 }
 
 void ScreenCredits::Translate() {

@@ -7,8 +7,9 @@
 
 class GameManager;
 
-// The author line and three links. Only the privacy link opens anything. The page and the author
-// line are the program's settings (GameManager::settings).
+// The author line and three links, each opening a page of the program's settings
+// (GameManager::settings). A link with no page set, or a page no browser took, says so in one line
+// under the links.
 class ScreenCredits : public platform::Component {
 public:
     platform::Ref<GameManager> GM;
@@ -16,6 +17,7 @@ public:
     platform::Ref<platform::Text> privateTxt;
     platform::Ref<platform::Text> rateTxt;
     platform::Ref<platform::Text> moreTxt;
+    platform::Ref<platform::Text> noteTxt;
 
     void OnEnable() override;
 
@@ -27,4 +29,8 @@ public:
     void Translate();
     // The labels in one language; the builder writes English so a label is never empty.
     void WriteLabels(const std::string& language);
+
+private:
+    void OpenLink(const std::string& url);
+    void ShowNote(bool noPage);
 };

@@ -48,13 +48,20 @@ void Upgrade::Init() {
 
 void Upgrade::Open() {
     gameObject->SetActive(true);
+    ShowMoney();
     if (platform::GameObject* panel = field.Get()) {
         panel->transform.localScale = kPopFrom;
         platform::Tweens::Scale(panel, kPopTo, kPopSeconds).SetEase(platform::Ease::OutBack);
     }
 }
 
+void Upgrade::ShowMoney() {
+    GameManager* gm = GameManager::instance;
+    if (platform::Text* label = greenTxt.Get(); label && gm) label->text = std::to_string(gm->green);
+}
+
 void Upgrade::UpdateBtns() {
+    ShowMoney();
     if (indic) indic->SetActive(false);
     for (const auto& row : fieldsArr)
         if (row) row->UpdateData();
@@ -64,10 +71,11 @@ void Upgrade::Translate() {
     if (GameManager* gm = GameManager::instance) WriteLabels(gm->language);
 }
 
-// A locked row keeps its "n/a".
+// A locked row keeps its "n/a", in the language.
 void Upgrade::WriteLabels(const std::string& language) {
+    static constexpr MenuText kLocked{"н/д", "n/a"};
     for (size_t i = 0; i < nameArr.size() && i < kNames.size(); ++i) {
         const bool locked = i < fieldsArr.size() && fieldsArr[i] && fieldsArr[i]->isLock;
-        if (!locked) WriteText(nameArr[i].Get(), kNames[i], language);
+        WriteText(nameArr[i].Get(), locked ? kLocked : kNames[i], language);
     }
 }

@@ -1,6 +1,7 @@
 #include "home/UpgradeField.h"
 
 #include "core/GameManager.h"
+#include "core/Language.h"
 #include "home/MenuSound.h"
 #include "home/SceneHome.h"
 #include "home/Upgrade.h"
@@ -61,7 +62,7 @@ void UpgradeField::Lock() {
     Show(priceTxt, false);
     Show(numTxt, false);
     ShowLine(false);
-    if (nameTxt) nameTxt->text = "n/a";
+    if (nameTxt) nameTxt->text = InGameLanguage({"н/д", "n/a"});
 }
 
 // Undoes what Lock hid, so that a row unlocked since the last Init looks like the others.

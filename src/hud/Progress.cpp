@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/Language.h"
 #include "platform/GameObject.h"
 #include "platform/Tween.h"
 
@@ -14,7 +15,8 @@ void Progress::Init(int stage, int lvl) {
     if (point1 && point2)
         distance = point2->transform.localPosition.x - point1->transform.localPosition.x;
     if (stageTxt)
-        stageTxt->text = "Stage " + std::to_string(stage + 1) + "-" + std::to_string(lvl + 1);
+        stageTxt->text = InGameLanguage({"Этап ", "Stage "}) + std::to_string(stage + 1) + "-" +
+                         std::to_string(lvl + 1);
 }
 
 void Progress::UpdateProgress(float n) {

@@ -10,6 +10,8 @@ namespace platform {
 class Log {
 public:
     static void Line(std::string_view text);
+    // A developer's detail: kept for the QA driver's `log`, never printed on the terminal.
+    static void Detail(std::string_view text);
     static const std::vector<std::string>& Lines();
     static void Clear();
     // Tests and the headless driver may keep standard error quiet; the lines are still kept.

@@ -12,6 +12,7 @@
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/Time.h"
 #include "platform/Tween.h"
 #include "safe/PassNum.h"
 
@@ -66,6 +67,9 @@ void SceneCase::Open() {
     SetActive(buttonsObj, waiting);
     SetActive(caseObj, waiting);
     SetActive(noTxt, !waiting);
+    // A shake cut short by leaving the safe left the wheels off their place.
+    if (GameObject* wheels = buttonsObj.Get(); wheels && wheelsRest_)
+        wheels->transform.localPosition = *wheelsRest_;
     isBackAvaliable = true;
     gameObject->SetActive(true);
 }
@@ -77,6 +81,8 @@ void SceneCase::CheckPass() {
         right = passArr[i].Get() && passArr[i]->num == GM->pass[i];
     if (!right) {
         Sound(kWrongSlot);
+        StopRoutine("ShakeWheels");
+        StartRoutine("ShakeWheels", ShakeWheels());
         return;
     }
     Unlock();
@@ -100,6 +106,21 @@ void SceneCase::Unlock() {
     isBackAvaliable = false;
     GM->isCase = 0;
     GM->numCase = 0;
+}
+
+// A wrong code: the wheels shake side to side, dying away, and come back to their place.
+platform::Routine SceneCase::ShakeWheels() {
+    if (GameObject* wheels = buttonsObj.Get(); wheels && !wheelsRest_)
+        wheelsRest_ = wheels->transform.localPosition;
+    for (float t = 0; t < kShakeTime; t += platform::Time::deltaTime()) {
+        GameObject* wheels = buttonsObj.Get();
+        if (!wheels || !wheelsRest_) co_return;
+        float swing = std::sin(t * 2 * 3.14159265f * 3 / kShakeTime) * (1 - t / kShakeTime);
+        wheels->transform.localPosition = *wheelsRest_ + Vec3{kShakeReach * swing, 0, 0};
+        co_await platform::NextFrame{};
+    }
+    if (GameObject* wheels = buttonsObj.Get(); wheels && wheelsRest_)
+        wheels->transform.localPosition = *wheelsRest_;
 }
 
 platform::Routine SceneCase::RewardAnimation() {
@@ -142,6 +163,7 @@ void SceneCase::Fall() {
     ScreenCraft* craft = screenCraft.Get();
     if (craft && !craft->type.empty()) craft->WriteBack();
     for (int i = 0; i < kItems; ++i) ThrowItem();
+    if (GameObject* back = backBtn.Get()) back->transform.SetAsLastSibling();
     if (craft) craft->Restore();
     GM->SaveData();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -24,6 +25,8 @@ public:
     static constexpr float kFallTurn = 45;
     static constexpr float kMaxThrow = 1;
     static constexpr float kWheelPause = 0.5f;
+    static constexpr float kShakeTime = 0.4f;   // a wrong code shakes the wheels this long
+    static constexpr float kShakeReach = 24;    // reference pixels to each side
 
     GameManager* GM = nullptr;
     platform::Ref<SceneHome> sceneHome;      // set by the home builder
@@ -32,6 +35,7 @@ public:
     platform::Ref<platform::GameObject> buttonsObj;
     platform::Ref<platform::GameObject> caseObj;
     platform::Ref<platform::GameObject> noTxt;
+    platform::Ref<platform::GameObject> backBtn;  // kept in front of the thrown items
     platform::Ref<platform::Animator> animator;
     platform::Ref<platform::GameObject> fall_point;
     platform::Ref<platform::GameObject> x_point;
@@ -59,9 +63,12 @@ public:
 
 private:
     platform::Routine RewardAnimation();
+    platform::Routine ShakeWheels();
     void DrawCode();
     void MoveToCentre();
     void ThrowItem();
     void Unlock();
     void Sound(int slot) const;
+
+    std::optional<platform::Vec3> wheelsRest_;  // where the wheels stand when not shaking
 };

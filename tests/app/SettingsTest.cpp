@@ -33,3 +33,18 @@ TEST(Settings, UnreadableFileGivesTheDefaultsWithOneLine) {
     fs::remove_all(dir);
     Log::SetEcho(true);
 }
+
+// The credits' two link pages come from the file, and are none by default.
+TEST(Settings, TheCreditsLinkPagesAreReadAndEmptyByDefault) {
+    fs::path dir = testing_support::ScratchPath("settings-links");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    EXPECT_TRUE(Settings::Load(dir).rateUrl.empty());
+    EXPECT_TRUE(Settings::Load(dir).moreGamesUrl.empty());
+    std::ofstream(dir / "settings.json")
+        << R"({"rateUrl": "https://example.org/rate", "moreGamesUrl": "https://example.org/more"})";
+    Settings read = Settings::Load(dir);
+    EXPECT_EQ(read.rateUrl, "https://example.org/rate");
+    EXPECT_EQ(read.moreGamesUrl, "https://example.org/more");
+    fs::remove_all(dir);
+}

@@ -83,11 +83,17 @@ TEST(PlayerStats, StatsLineOnlyAtTheFirstLevelAndCoffeeDoublesTheFactor) {
         s.gm->curLevel = c.curLevel;
         s.gm->isCoffee = c.isCoffee;
         platform::Log::Clear();
+        const bool echoed = platform::Log::Echoes();
+        platform::Log::SetEcho(true);
+        ::testing::internal::CaptureStderr();
         s.Begin();
+        const std::string terminal = ::testing::internal::GetCapturedStderr();
+        platform::Log::SetEcho(echoed);
         const auto& lines = platform::Log::Lines();
         bool logged = std::find(lines.begin(), lines.end(), " HP: 267, Dmg: 16, Arm: 7") !=
                       lines.end();
         EXPECT_EQ(logged, c.logged) << c.curLevel;
+        EXPECT_EQ(terminal.find("HP:"), std::string::npos) << "a debug line, kept off the terminal";
         EXPECT_EQ(s.hero->x2factor, c.x2factor) << c.curLevel;
     }
 }

@@ -58,28 +58,32 @@ TEST(CoffeeScreen, WithoutTheMachineAWatchedAdvertGivesOneCupAVisit) {
     EXPECT_FALSE(f.Find("BtnAd")->ActiveSelf()) << "one earned cup a visit";
 }
 
+// A video watched to the end counts as an advert seen (the interstitials' count starts again) even
+// when its reward is forfeited; one closed early does not.
 TEST(CoffeeScreen, AVideoThatDoesNotPayGivesNoCup) {
     struct Case {
         const char* what;
         std::function<void(CoffeeFixture&)> during;  // while the video plays
         Mode mode;
+        int adsCountAfter;
     };
     const Case cases[] = {
         {"closed early by the player", [](CoffeeFixture& f) { f.Tap("AdsManager/AdCanvas/AdCard/Close"); },
-         Mode::Ready},
-        {"closed early by the provider", [](CoffeeFixture&) {}, Mode::ClosedEarly},
+         Mode::Ready, 3},
+        {"closed early by the provider", [](CoffeeFixture&) {}, Mode::ClosedEarly, 3},
         {"its screen closed and opened again meanwhile",
          [](CoffeeFixture& f) {
              f.Home().CloseCCoffee();
              f.Home().OpenCoffee();
          },
-         Mode::Ready},
+         Mode::Ready, 0},
         {"a \"Case\" video while the coffee screen is open",
-         [](CoffeeFixture&) {}, Mode::Ready},
+         [](CoffeeFixture&) {}, Mode::Ready, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CoffeeFixture f;
+        f.Gm().adsCount = 3;
         f.Ads().mode = c.mode;
         f.Tap("BtnCoffee");
         if (std::string(c.what).find("Case") != std::string::npos)
@@ -93,6 +97,7 @@ TEST(CoffeeScreen, AVideoThatDoesNotPayGivesNoCup) {
         EXPECT_FALSE(f.Gm().isCoffee);
         EXPECT_EQ(f.Home().state, "coffee");
         EXPECT_TRUE(f.Shown("BtnAd")) << "the button stays for another try";
+        EXPECT_EQ(f.Gm().adsCount, c.adsCountAfter);
     }
 }
 

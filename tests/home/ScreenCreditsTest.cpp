@@ -24,18 +24,46 @@ const std::vector<std::string>& Opened(MenuWorld& w) {
 
 }  // namespace
 
-TEST(ScreenCredits, RateAndMoreOnlyClick) {
-    for (const char* link : {"Btn_Rate", "Btn_More"}) {
-        SCOPED_TRACE(link);
-        MenuWorld w(CreditsSettings("https://example.org/privacy"));
+// A link opens its page, or says in one line why nothing opened.
+TEST(ScreenCredits, EachLinkOpensItsPageOrSaysWhyNot) {
+    struct Case {
+        const char* link;
+        const char* rate;
+        const char* more;
+        const char* language;
+        const char* note;  // null: no note, the page was handed on
+    };
+    const Case cases[] = {
+        {"Btn_Rate", "", "", "EN", "This page is not ready yet"},
+        {"Btn_More", "", "", "RU", "Эта страница пока не готова"},
+        {"Btn_Rate", "https://example.org/rate", "", "EN", nullptr},
+        {"Btn_More", "", "https://example.org/more", "EN", nullptr},
+        {"Btn_More", "", "file:///etc/passwd", "EN", "The browser could not be opened"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.link) + " " + c.rate + c.more);
+        GameSettings settings = CreditsSettings("https://example.org/privacy");
+        settings.rateUrl = c.rate;
+        settings.moreGamesUrl = c.more;
+        MenuWorld w(settings);
+        w.gm->language = c.language;
         w.m.credits->Open();
         w.Frames(1);
+        EXPECT_FALSE(w.Shown("CreditsNote"));
         w.QuietChannels();
-        w.Tap(link);
+        w.Tap(c.link);
         EXPECT_TRUE(w.Played(24));
-        EXPECT_TRUE(Opened(w).empty());
+        EXPECT_EQ(w.Shown("CreditsNote"), c.note != nullptr);
+        if (c.note) {
+            EXPECT_EQ(w.TextOf("CreditsNote"), c.note);
+            EXPECT_TRUE(Opened(w).empty());
+        } else {
+            EXPECT_EQ(Opened(w).size(), 1u);
+        }
         EXPECT_TRUE(w.Shown("ScreenCredits"));
-        EXPECT_EQ(w.engine.ActiveScene(), "Home");
+        w.m.credits->Close();
+        w.m.credits->Open();
+        EXPECT_FALSE(w.Shown("CreditsNote")) << "a new visit starts without the note";
     }
 }
 

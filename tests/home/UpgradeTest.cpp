@@ -227,10 +227,12 @@ TEST(Upgrade, NamesFollowTheLanguageAndLockedRowsKeepNa) {
         const char* language;
         const char* hp;
         const char* fireballs;
+        const char* locked;
     };
     // A language the game has no words for leaves the names the screen was built with.
-    const Case cases[] = {
-        {"RU", "Жизнь", "Огненые шары"}, {"EN", "Hp", "Fireballs"}, {"DE", "Hp", "Fireballs"}};
+    const Case cases[] = {{"RU", "Жизнь", "Огненые шары", "н/д"},
+                          {"EN", "Hp", "Fireballs", "n/a"},
+                          {"DE", "Hp", "Fireballs", "n/a"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         MenuWorld w;
@@ -239,7 +241,7 @@ TEST(Upgrade, NamesFollowTheLanguageAndLockedRowsKeepNa) {
         OpenUpgrades(w);
         EXPECT_EQ(w.TextOf("Name_0"), c.hp);
         EXPECT_EQ(w.TextOf("Name_9"), c.fireballs);
-        EXPECT_EQ(w.TextOf("Name_4"), "n/a");
+        EXPECT_EQ(w.TextOf("Name_4"), c.locked);
     }
 }
 
@@ -254,10 +256,13 @@ TEST(Upgrade, PurchaseFromTheHomeSceneShowsOnTheMoneyLabelAndIsSavedOnClose) {
     w.Tap("BtnUpgrade");
     EXPECT_EQ(w.home->state, "upgrade");
     EXPECT_TRUE(w.Shown("Upgrade"));
+    EXPECT_TRUE(w.Shown("UpgradeMoney")) << "the money stays in sight over the screen";
+    EXPECT_EQ(w.TextOf("UpgradeMoney"), "400");
     EXPECT_EQ(w.TextOf("Price_0"), "150");
     w.Tap("Btn_Buy_0");
     EXPECT_EQ(w.gm->green, 250);
     EXPECT_EQ(w.TextOf("GreenText"), "250");
+    EXPECT_EQ(w.TextOf("UpgradeMoney"), "250");
     w.Tap("Btn_UpgradeClose");
     EXPECT_EQ(w.home->state, "normal");
     EXPECT_FALSE(w.Shown("Upgrade"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/SafeScreen.h"
 #include "crafting/CraftScene.h"
@@ -72,12 +73,22 @@ TEST(SceneCase, AWheelTurnsOnToNineAndRoundToZero) {
     EXPECT_EQ(s.sounds->Count(20), 10);
 }
 
-TEST(SceneCase, AWrongCodeOnlySounds) {
+TEST(SceneCase, AWrongCodeSoundsAndShakesTheWheelsBackToTheirPlace) {
     SafeScene s;
     s.BeginSafe();
+    platform::Transform& wheels = s.safe->buttonsObj->transform;
+    const platform::Vec3 rest = wheels.localPosition;
     s.Dial({3, 1, 5});
     s.safe->CheckPass();
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        s.Frames(1);
+        widest = std::max(widest, std::abs(wheels.localPosition.x - rest.x));
+        EXPECT_EQ(wheels.localPosition.y, rest.y);
+    }
+    EXPECT_GT(widest, 10.0f) << "a shake a player sees";
     s.Seconds(3);
+    EXPECT_EQ(wheels.localPosition, rest);
     EXPECT_EQ(s.sounds->Count(40), 1);
     EXPECT_EQ(s.gm->isCase, 1);
     EXPECT_FALSE(s.safe->isUnlock);
@@ -102,6 +113,8 @@ TEST(SceneCase, TheRightCodeOpensFallsAndStoresTenItemsThenSaves) {
     s.Seconds(1.0f);
     EXPECT_TRUE(s.safe->isBackAvaliable);
     EXPECT_EQ(s.safe->arr.size(), 10u);
+    EXPECT_EQ(s.safe->transform().Children().back()->gameObject->name, "BtnCaseBack")
+        << "the close button is drawn over the thrown items";
     EXPECT_EQ(s.AllStored(), 10);
     EXPECT_EQ(s.screen->id_headArr, s.gm->headArr) << "the crafting screen was rebuilt";
     s.Seconds(0.5f);
