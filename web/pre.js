@@ -75,7 +75,11 @@ Module.preRun = (Module.preRun || []).concat(function () {
   });
 });
 
-// One copy runs at a time; saves meanwhile make one more.
+// One copy runs at a time; saves meanwhile make one more. A copy that fails, as every one does
+// once the site's storage was cleared under the page (its database connection is closing), opens
+// the database afresh and copies again: the copy compares the page's files with what the storage
+// holds, so a fresh database takes the whole save. When that fails too, the game is told, and
+// its home screen says that progress is not being kept.
 Module.brawlerSyncSave = function () {
   var save = Module.brawlerSave;
   if (save.read !== "done") return;
@@ -84,16 +88,27 @@ Module.brawlerSyncSave = function () {
     return;
   }
   save.busy = true;
-  FS.syncfs(false, function (error) {
+  copySave(true, function (error) {
     save.busy = false;
     if (error) console.log("web: the save did not reach the browser's storage: " + error);
     else save.copies++;
+    ccall("brawler_save_copy_failed", null, ["number"], [error ? 1 : 0]);
     if (save.again) {
       save.again = false;
       Module.brawlerSyncSave();
     }
   });
 };
+
+function copySave(retry, done) {
+  FS.syncfs(false, function (error) {
+    if (!error || !retry) return done(error);
+    console.log("web: the save did not reach the browser's storage (" + error +
+      "); opening it afresh");
+    delete IDBFS.dbs["/data"];
+    copySave(false, done);
+  });
+}
 
 // QA commands separated by ';', run between two frames; the answers also go to the console.
 Module.qa = function (text) {

@@ -8,6 +8,7 @@
 #include "content/SafeScreen.h"
 #include "content/UiBuild.h"
 #include "fighters/PlayerController.h"
+#include "home/SaveWarning.h"
 
 using platform::Button;
 using platform::Color;
@@ -18,6 +19,9 @@ namespace content {
 namespace {
 
 constexpr Color kInk{1.0f, 0.96f, 0.86f, 1};
+// The line that progress is not being saved: light on a dark ring, readable over the room.
+constexpr Color kWarning{1.0f, 0.82f, 0.72f, 1};
+constexpr Color kWarningOutline{0.35f, 0.04f, 0.02f, 1};
 constexpr Vec2 kFeature{170, 170};
 constexpr float kFeatureX = -820;
 constexpr Vec2 kCorner{120, 120};
@@ -65,6 +69,12 @@ void BuildHomeButtons(platform::Engine& e, GameObject* canvas, SceneHome& home) 
     ui::MakeImage(e, buttons, "DayPanel", {150, 455}, {380, 110}, Color::White(),
                   "Home/DayPanel")->raycastTarget = false;
     home.dayTxt = ui::MakeText(e, buttons, "DayText", {150, 455}, {340, 90}, "", 56, kInk);
+    platform::Text* warning =
+        ui::MakeText(e, buttons, "SaveWarning", {0, 360}, {1400, 60}, "", 42, kWarning);
+    warning->outline = kWarningOutline;
+    warning->gameObject->AddComponent<SaveWarning>()->caption = {
+        "Прогресс не сохраняется: запись не удалась",
+        "Progress is not being saved: the save could not be written"};
 }
 
 void BuildScreens(platform::Engine& e, GameObject* canvas, SceneHome& home) {

@@ -37,7 +37,16 @@ void GameManager::Init_Data() {
 }
 
 void GameManager::LoadData() { StartRoutine("LoadData", LoadRoutine()); }
-void GameManager::SaveData() { StartRoutine("SaveData", SaveRoutine()); }
+// A save asked for while one runs is one more pass after it, with the values of that moment: a
+// new routine beside it would hold the file back until they all end, which saves asked for
+// faster than one takes would never let happen.
+void GameManager::SaveData() {
+    if (IsRoutineRunning("SaveData")) {
+        saveAgain_ = true;
+        return;
+    }
+    StartRoutine("SaveData", SaveRoutine());
+}
 
 void GameManager::Reset_Data() {
     Reset_vars();
@@ -55,14 +64,17 @@ void GameManager::GameplayStop() {
 // One group of entries at the end of each of 13 frames; each step writes the values of the moment.
 // The file is written once, after the last step, so a crash mid-save leaves the last whole save.
 Routine GameManager::SaveRoutine() {
-    {
-        platform::PrefStore::Hold hold(Store());
-        for (int step = 1; step <= GameStateFields::kSaveSteps; ++step) {
-            co_await EndOfFrame{};
-            GameStateFields::SaveStep(*this, Store(), step);
+    do {
+        saveAgain_ = false;
+        {
+            platform::PrefStore::Hold hold(Store());
+            for (int step = 1; step <= GameStateFields::kSaveSteps; ++step) {
+                co_await EndOfFrame{};
+                GameStateFields::SaveStep(*this, Store(), step);
+            }
         }
-    }
-    co_await EndOfFrame{};
+        co_await EndOfFrame{};
+    } while (saveAgain_);
 }
 
 // Mirrors save steps 2-13, one group at the end of each of 12 frames, the grids one at a time.

@@ -119,4 +119,5 @@ private:
     platform::Routine SaveRoutine();
     platform::Routine LoadRoutine();
     void BringLoadedValuesIntoRange();
+    bool saveAgain_ = false;  // a save was asked for while one ran
 };

@@ -46,7 +46,7 @@ const std::vector<Field>& Table() {
         {"isGrenade", &G::isGrenade, 0, R::Progress, {}, 12},
         {"isCoffeeMachine", &G::isCoffeeMachine, 0, R::NewGame, {}, 13},
         {"isFinal", &G::isFinal, 0, R::Progress, {}, 13},
-        {"day", &G::day, 1, R::Progress, {}, 13},
+        {"day", &G::day, 1, R::Progress, Range{1, INT_MAX}, 13},
         {"isPassword", &G::isPassword, 0, R::NewGame, {}, 13},
         {"sceenName", &G::sceenName, std::string(), R::Construction, {}},
         {"isMusicChenged", &G::isMusicChenged, false, R::Construction, {}},
@@ -61,7 +61,7 @@ const std::vector<Field>& Table() {
         {"coffeeCurTime", &G::coffeeCurTime, 0.0f, R::Construction, {}},
         {"coffeeMaxTime", &G::coffeeMaxTime, 60.0f, R::NewGame, {}},
         {"isFromBattle", &G::isFromBattle, false, R::NewGame, {}},
-        {"adsCount", &G::adsCount, 0, R::NewGame, {}},
+        {"adsCount", &G::adsCount, 0, R::NewGame, Range{0, INT_MAX}},
         {"typeArr", &G::typeArr, Grid{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2},
          R::Construction, {}},
     };

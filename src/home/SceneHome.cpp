@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/AdsManager.h"
 #include "core/GameManager.h"
+#include "core/Saturating.h"
 #include "core/SceneEntry.h"
 #include "crafting/ScreenCraft.h"
 #include "cutscenes/Caption.h"
@@ -72,11 +73,11 @@ void SceneHome::OpenFeaturesByStage() {
 }
 
 void SceneHome::ComeBackFromBattle() {
-    if (GM->isFinal == 0) GM->day += 1;
+    if (GM->isFinal == 0) GM->day = SaturatingAdd(GM->day, 1);
     GM->isFromBattle = false;
     GM->SaveData();
     if (GM->curStage < kFirstAdvertStage) return;
-    GM->adsCount += 1;
+    GM->adsCount = SaturatingAdd(GM->adsCount, 1);
     if (GM->adsCount >= kReturnsPerAdvert && AdsManager::instance) AdsManager::instance->Show_Inter();
 }
 

@@ -86,7 +86,9 @@ void PrefStore::DeleteAll() {
 }
 
 void PrefStore::Flush() {
-    if (holds_ == 0 && dirty_ && Persist(entries_)) dirty_ = false;
+    if (holds_ != 0 || !dirty_) return;
+    failing_ = !Persist(entries_);
+    if (!failing_) dirty_ = false;
 }
 
 void PrefStore::Restore(EntryMap entries) {

@@ -34,6 +34,9 @@ public:
     // Called by the engine once at the end of every frame: saves the entries if anything changed
     // since the last successful flush, unless a Hold lives.
     void Flush();
+    // Whether the entries' last write failed (a full disk, the storage gone): the next frames try
+    // again, and meanwhile the game tells the player that progress is not being kept.
+    virtual bool SaveFailing() const { return failing_; }
 
     // While any hold on the store lives, Flush writes nothing, so that a change spread over
     // several frames reaches the file whole or not at all.
@@ -59,6 +62,7 @@ private:
     void Store(const std::string& key, Value value);
     EntryMap entries_;
     bool dirty_ = false;
+    bool failing_ = false;
     int holds_ = 0;
 };
 

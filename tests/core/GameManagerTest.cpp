@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
 #include "audio/SoundManager.h"
@@ -292,6 +293,8 @@ TEST(GameManager, OutOfRangeSavedValuesAreBroughtIntoRangeWithOneLogLine) {
         {{{"musVolume", 1.0f}}, "musVolume", "1", false},
         {{{"soundVolume", 0.0f}}, "soundVolume", "0", false},
         {{{"curStage", 25}, {"pass1", 12}}, "pass[1]", "9", true},
+        {{{"day", -5}}, "day", "1", true},
+        {{{"day", 2147483647}}, "day", "2147483647", false},
     };
     QuietLog quiet;
     for (const Case& c : cases) {
@@ -315,4 +318,31 @@ TEST(GameManager, OutOfRangeSavedValuesAreBroughtIntoRangeWithOneLogLine) {
         for (const Override& o : c.stored)
             EXPECT_NE(Log::Lines()[0].find(o.key), std::string::npos) << Log::Lines()[0];
     }
+}
+
+// Saves asked for faster than one takes (every 10 frames; a save takes 13) still reach the store:
+// one is written at least every two saves' length, and the last asked for is the one kept.
+TEST(GameManager, SavesAskedForEveryTenFramesStillReachTheStore) {
+    QuietLog quiet;
+    LoneRecord world;
+    auto* store = dynamic_cast<MemoryPrefStore*>(&world.Store());
+    ASSERT_NE(store, nullptr);
+    const int saveFrames = GameStateFields::kSaveSteps + 1;
+    int flushes = store->FlushCount();
+    int lastWrite = 0;
+    int longestGap = 0;
+    for (int frame = 1; frame <= 1000; ++frame) {
+        if (frame % 10 == 0) {
+            world.gm->green = frame;
+            world.gm->SaveData();
+        }
+        RunFrames(world.engine, 1);
+        if (store->FlushCount() == flushes) continue;
+        flushes = store->FlushCount();
+        longestGap = std::max(longestGap, frame - lastWrite);
+        lastWrite = frame;
+    }
+    EXPECT_LE(std::max(longestGap, 1000 - lastWrite), 2 * saveFrames);
+    RunFrames(world.engine, 2 * saveFrames);
+    EXPECT_EQ(store->GetInt("green"), 1000);
 }

@@ -27,7 +27,8 @@ TEST(GameStateFields, SetBringsOutOfRangeValuesIntoRangeByTheLoadsRule) {
          true},
         {"pass[2]", "12", "9", true},         {"musVolume", "3", "1", true},
         {"soundVolume", "0.25", "0.25", false}, {"maxLevel", "101", "100", true},
-        {"day", "-4", "-4", false},          {"curLevel", "5", "5", false},
+        {"day", "-4", "1", true},            {"day", "2147483647", "2147483647", false},
+        {"adsCount", "-1", "0", true},       {"curLevel", "5", "5", false},
         {"curLevel", "6", "5", true},
     };
     QuietLog quiet;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <memory>
 
+#include "core/GameStateFields.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "home/HomeFixture.h"
@@ -11,6 +14,7 @@
 #include "platform/Button.h"
 #include "platform/PrefStore.h"
 #include "platform/SortingGroup.h"
+#include "platform/Text.h"
 
 using home_test::HomeFixture;
 
@@ -204,4 +208,50 @@ TEST(SceneHome, TheHeroKeepsHisSizeThroughTheNewItemDance) {
     f.Seconds(1);
     EXPECT_FLOAT_EQ(figure.transform().localScale.x, standing.x);
     EXPECT_FLOAT_EQ(figure.transform().localScale.y, standing.y);
+}
+
+// The day and the advert count stop at the int limit on a return home instead of wrapping round.
+TEST(SceneHome, TheDayAndTheAdvertCountStopAtTheLimitOnAReturn) {
+    HomeFixture f([](GameManager& gm) {
+        gm.curStage = 10;
+        gm.day = INT_MAX;
+        gm.adsCount = INT_MAX;
+    });
+    f.ReturnFromBattle();
+    EXPECT_EQ(f.Gm().day, INT_MAX);
+    EXPECT_GE(f.Gm().adsCount, 0);
+    EXPECT_EQ(f.Get<platform::Text>("DayText").text, "Day 2147483647");
+}
+
+namespace {
+
+// A store whose writes fail while `refuse` holds, as on a full disk.
+class RefusingStore : public platform::PrefStore {
+public:
+    bool refuse = true;
+
+protected:
+    bool Persist(const EntryMap&) override { return !refuse; }
+};
+
+}  // namespace
+
+// A save that cannot be written shows one line on the home screen until a write gets through.
+TEST(SceneHome, AFailedSaveIsShownAtHomeUntilAWriteGetsThrough) {
+    HomeFixture f;
+    auto owned = std::make_unique<RefusingStore>();
+    RefusingStore* store = owned.get();
+    f.engine.prefs = std::move(owned);
+    auto warning = [&] { return f.Get<platform::Text>("SaveWarning").text; };
+    f.Frames(2);
+    EXPECT_EQ(warning(), "");
+    f.ReturnFromBattle();
+    f.Frames(2 * (GameStateFields::kSaveSteps + 1));
+    EXPECT_EQ(warning(), "Progress is not being saved: the save could not be written");
+    f.Gm().language = "RU";
+    f.Frames(1);
+    EXPECT_EQ(warning(), "Прогресс не сохраняется: запись не удалась");
+    store->refuse = false;
+    f.Frames(2);
+    EXPECT_EQ(warning(), "");
 }

@@ -1,6 +1,7 @@
 // The web build in headless chromium: the first frame is drawn, a script from the page's address
 // reaches "Intro", a tap on the continue button reaches "Home", a saved change survives a reload,
-// and the save stays whole when the browser's storage is slow or cannot be read; and the page as
+// the save stays whole when the browser's storage is slow or cannot be read, and reaches it again
+// when the storage is cleared under the page (or the home screen says it cannot); and the page as
 // a phone game (phone_checks.mjs): the turn-your-phone screen, two thumbs at once, silence while
 // hidden, one tab at a time, the offline copy, targets for fingers, the bytes a visit takes.
 // Usage: [WEB_CHECK=NAME] node page_test.mjs BUILD_DIR [SCREENSHOT_DIR]. Prints one line a check
@@ -127,11 +128,48 @@ export const checks = {
     await expectFields(page, { green: 4321 }, "after a good read");
     await page.close();
   },
+
+  // The site's storage cleared while the page runs closes the save's database under it: the next
+  // save opens it afresh and writes the whole save again, earlier progress with it.
+  async clearedStorageTakesTheWholeSaveAgain(context, base) {
+    const { page, console } = await open(context, base);
+    await saveField(page, "green", 4321);
+    await clearStorage(context, page, base);
+    await saveField(page, "day", 7);
+    await console.waitFor(/opening it afresh/, 10_000);
+    await reload(page, base);
+    await expectFields(page, { green: 4321, day: 7 }, "after the storage was cleared");
+    await page.close();
+  },
+
+  // When even a fresh database does not take the save, the home screen says that progress is not
+  // being saved.
+  async storageThatCannotOpenAgainIsShownAtHome(context, base) {
+    const { page, console } = await open(context, base + "?storage=no-reopen");
+    await saveField(page, "curStage", 3);
+    await clearStorage(context, page, base);
+    const home = await qa(page, "call TransitionToScene Home 0.2 true; until scene Home 30; wait 2; " +
+      "call SaveData; wait 1");
+    if (home.status !== 0) throw new Error(home.answers);
+    await console.waitFor(/opening it afresh/, 10_000);
+    await poll(page, async () => (await qa(page, "inspect SaveWarning")).answers
+      .includes("Progress is not being saved"), "the line on the home screen");
+    await shoot(page, "web_save_warning.png");
+    await page.close();
+  },
 };
 
-// Storage faults for a page whose address asks for one (?storage=slow|unreadable): the first
-// opening of the save's database (named after its mount, /data), the page's read of the save,
-// answers seconds late or fails.
+// Clears the site's storage as the browser's own "clear site data" does, while the page runs.
+async function clearStorage(context, page, base) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Storage.clearDataForOrigin",
+    { origin: new URL(base).origin, storageTypes: "indexeddb" });
+  await cdp.detach();
+}
+
+// Storage faults for a page whose address asks for one (?storage=slow|unreadable|no-reopen): the
+// first opening of the save's database (named after its mount, /data), the page's read of the
+// save, answers seconds late or fails; or every later opening fails.
 function storageFaults() {
   const fault = new URLSearchParams(location.search).get("storage");
   if (!fault) return;
@@ -141,6 +179,8 @@ function storageFaults() {
     const faulty = first && name === "/data";
     if (faulty) first = false;
     if (faulty && fault === "unreadable") throw new DOMException("a test fault", "UnknownError");
+    if (!faulty && name === "/data" && fault === "no-reopen")
+      throw new DOMException("a test fault", "UnknownError");
     const request = open.call(this, name, ...rest);
     if (faulty && fault === "slow") {
       const success = Object.getOwnPropertyDescriptor(IDBRequest.prototype, "onsuccess");
