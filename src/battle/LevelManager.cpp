@@ -255,14 +255,25 @@ void LevelManager::CreateBox(Vec3 position, float ground, const std::string& lay
         }
 }
 
-// The throw-and-bounce stays the template's; only the start and the rest are lifted a row.
+// The throw-and-bounce stays the template's; only the start and the rest are lifted to the
+// number's row.
 void LevelManager::ThrowNumber(const platform::Template& recipe, Vec3 position, float ground,
                                const std::string& lay, int num, bool isRight) {
-    float lift = numberRows_.Lift(platform::Time::time());
-    platform::GameObject* made = GetEngine().Instantiate(recipe, position + Vec3{0, lift, 0});
+    platform::GameObject* made = GetEngine().Instantiate(recipe, position);
     if (!made) return;
-    if (auto* fall = made->GetComponent<GravityObject>()) fall->Init(ground + lift, lay, isRight);
+    auto* fall = made->GetComponent<GravityObject>();
+    float lift = NumberRows::Lift(TakeNumberRow(made, fall ? fall->timer : 0));
+    made->transform.SetPosition(position + Vec3{0, lift, 0});
+    if (fall) fall->Init(ground + lift, lay, isRight);
     if (auto* pop = made->GetComponentInChildren<NumPop>(true)) pop->Init(num);
+}
+
+// The number that still holds the row it takes leaves early, so none is drawn over another.
+int LevelManager::TakeNumberRow(platform::GameObject* number, float life) {
+    int row = numberRows_.Take(platform::Time::time(), life);
+    if (platform::GameObject* old = numbersOnRows_[row].Get()) GetEngine().Destroy(old);
+    numbersOnRows_[row] = number;
+    return row;
 }
 
 void LevelManager::NumDamag(Vec3 position, float ground, const std::string& lay, int num,

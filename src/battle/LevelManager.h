@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -87,5 +88,7 @@ private:
     void ThrowNumber(const platform::Template& recipe, platform::Vec3 position, float ground,
                      const std::string& lay, int num, bool isRight);
     bool ready_ = false;  // the game state existed when the scene was made
+    int TakeNumberRow(platform::GameObject* number, float life);
     NumberRows numberRows_;
+    std::array<platform::Ref<platform::GameObject>, NumberRows::kRows> numbersOnRows_;
 };

@@ -1,6 +1,11 @@
 #include "content/CutsceneBuild.h"
 
+#include "content/HeroTemplate.h"
 #include "content/UiBuild.h"
+#include "fighters/PlayerAnimator.h"
+#include "fighters/PlayerController.h"
+#include "fighters/PlayerSkin.h"
+#include "platform/SortingGroup.h"
 #include "platform/Camera.h"
 #include "platform/Resources.h"
 
@@ -81,15 +86,28 @@ void MakeCaptions(platform::Engine& e, CutSceneBase& cs, bool continueShown) {
     cs.blackScreen->raycastTarget = false;
 }
 
+GameObject* MakeStoryHero(platform::Engine& e, GameObject* shot, const std::string& name,
+                          Vec2 feet, float height, bool pistol) {
+    GameObject* hero = e.Instantiate(HeroFigureTemplate(), {feet.x, feet.y, 0}, shot);
+    hero->name = name;
+    hero->tag = "Untagged";  // the battle's hero is the one tagged "Player"
+    const float scale = height / kHeroHeight;
+    hero->transform.localScale = {scale, scale, 1};
+    if (auto* group = hero->GetComponent<platform::SortingGroup>()) {
+        group->sortingLayerName = "Default";
+        group->sortingOrder = kHeroOrder;
+    }
+    if (auto* pc = hero->GetComponent<PlayerController>()) {
+        pc->Change_Skin();
+        if (pistol) PlayerSkin::SetSprite(pc->pistol, "Player/Weapon/Pistol");
+    }
+    return hero;
+}
+
 void MakeHero(platform::Engine& e, GameObject* shot, CutSceneHero& cs, Vec2 position) {
-    platform::SpriteRenderer* body =
-        MakeSprite(e, shot, "Player", "Cutscenes/Common/Hero", position, {2.2f, 3.4f}, 5);
-    cs.playerAnim = body->gameObject->AddComponent<platform::Animator>();
-    cs.playerAnim->controller = clips::Hero();
-    platform::SpriteRenderer* legs = MakeSprite(
-        e, body->gameObject, "Legs", "Cutscenes/Common/HeroLegs", {0, -1.2f}, {1.4f, 1.0f}, 4);
-    cs.legAnim = legs->gameObject->AddComponent<platform::Animator>();
-    cs.legAnim->controller = clips::HeroLegs();
+    GameObject* hero = MakeStoryHero(e, shot, "Player", position + kRunInFeet, kRunInHeight);
+    cs.playerAnim = hero->GetComponent<platform::Animator>();
+    if (auto* figure = hero->GetComponent<PlayerAnimator>()) cs.legAnim = figure->legsAnimator;
 }
 
 GameObject* MakeChoices(platform::Engine& e, GameObject* shot) {

@@ -14,6 +14,11 @@ namespace content::cutscene {
 
 // Wide enough to fill a 2:1 screen.
 constexpr platform::Vec2 kBackdropSize{20, 10};
+constexpr float kHeroHeight = 2.05f;  // the hero's figure at scale 1, feet to hair
+constexpr int kHeroOrder = 5;         // in front of the shot's backdrop
+// The running-in hero: from the centre the shot gives to his feet, and his height.
+constexpr platform::Vec2 kRunInFeet{0.05f, -1.7f};
+constexpr float kRunInHeight = 3.3f;
 
 void MakeCamera(platform::Engine& e);
 
@@ -38,6 +43,12 @@ platform::GameObject* MakeShot(platform::Engine& e, CutSceneBase& cs, const std:
 
 // The captions, the continue button and, over everything, the black screen.
 void MakeCaptions(platform::Engine& e, CutSceneBase& cs, bool continueShown);
+
+// The hero of home and battle standing in a shot, his feet at `feet` and `height` units tall,
+// dressed as the game state has him; with `pistol` the gun is in his far hand.
+platform::GameObject* MakeStoryHero(platform::Engine& e, platform::GameObject* shot,
+                                    const std::string& name, platform::Vec2 feet, float height,
+                                    bool pistol = false);
 
 // The hero "Player" with his stepping legs "Legs", standing in the shot.
 void MakeHero(platform::Engine& e, platform::GameObject* shot, CutSceneHero& cs,

@@ -22,7 +22,7 @@ void BuildIntro(platform::Engine& e) {
     cs->introCaption = texts::kFewWeeksAgo;
     MakeShot(e, *cs, "Cutscenes/Intro/Town");
     MakeShot(e, *cs, "Cutscenes/Intro/Invasion");
-    MakeShot(e, *cs, "Cutscenes/Intro/Leaving");
+    MakeStoryHero(e, MakeShot(e, *cs, "Cutscenes/Intro/Leaving"), "Hero", {-1.02f, -3.25f}, 3.86f);
     MakeCaptions(e, *cs, true);
 }
 
@@ -45,7 +45,8 @@ void BuildCutscene0(platform::Engine& e) {
     }
     MakeShot(e, *cs, "Cutscenes/Cutscene_0/OpenBox");
     MakeShot(e, *cs, "Cutscenes/Cutscene_0/Cat");
-    MakeShot(e, *cs, "Cutscenes/Cutscene_0/Meeting");
+    MakeStoryHero(e, MakeShot(e, *cs, "Cutscenes/Cutscene_0/Meeting"), "Hero", {-1.45f, -3.25f},
+                  4.35f);
     MakeShot(e, *cs, "Cutscenes/Cutscene_0/Alien");
     MakeCaptions(e, *cs, false);
 }
@@ -68,8 +69,10 @@ void BuildCutscene1(platform::Engine& e) {
                    std::string("Cutscenes/Cutscene_1/") + weapons[place], (place - 1) * 560.0f)
             ->onClick.AddListener([cs, n] { cs->Select_Gun(n); });
     }
-    MakeShot(e, *cs, "Cutscenes/Cutscene_1/FoundPistol");
-    MakeShot(e, *cs, "Cutscenes/Cutscene_1/ZombieAttack");
+    MakeStoryHero(e, MakeShot(e, *cs, "Cutscenes/Cutscene_1/FoundPistol"), "Hero",
+                  {-0.59f, -3.24f}, 4.5f, true);
+    MakeStoryHero(e, MakeShot(e, *cs, "Cutscenes/Cutscene_1/ZombieAttack"), "HeroAttacked",
+                  {-6.42f, -3.25f}, 3.86f);
     MakeCaptions(e, *cs, false);
 }
 

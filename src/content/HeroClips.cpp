@@ -27,6 +27,7 @@ constexpr float kRun = 0.4f;
 constexpr float kPunch = 0.45f;
 constexpr float kPunchSwing = 0.1f;
 constexpr float kPunchHit = 0.2f;
+constexpr float kLunge = 1.4f;  // units the figure slides into a punch
 constexpr float kHook = 0.6f;
 constexpr float kHookSwing = 0.2f;
 constexpr float kHookHit = 0.3f;
@@ -127,6 +128,9 @@ std::vector<AnimationTrack> Posed(std::vector<AnimationTrack> own) {
         Move(rig::kHead.name, {{0, rig::kHead.rest}}),
         Move(rig::kPistol.name, {{0, rig::kPistol.rest}}),
         Turn(rig::kPistol.name, {{0, 0}}),
+        Move(rig::kBody.name, {{0, rig::kBody.rest}}),
+        Move(rig::kShoulderL.name, {{0, rig::kShoulderL.rest}}),
+        Move(rig::kLegs, {{0, rig::kHips}}),
         Turn(rig::kLegFrontPath, {{0, 0}}),
         Turn(rig::kLegBackPath, {{0, 0}}),
     };
@@ -137,6 +141,25 @@ std::vector<AnimationTrack> Posed(std::vector<AnimationTrack> own) {
         if (!moved) own.push_back(r);
     }
     return own;
+}
+
+// A step into a punch: the whole figure slides forward by `slide` (time, units) on top of its
+// pose, so that the fist reaches an enemy standing where the hero stops, two to three units off
+// his feet. Every part moves alike, so the arm stays whole; the hero's place in the fight does not
+// change.
+std::vector<AnimationTrack> Lunged(std::vector<AnimationTrack> posed,
+                                   const std::vector<std::pair<float, float>>& slide) {
+    AnimationTrack step{"", TrackProperty::Position, {}};
+    for (auto [time, dx] : slide) step.keys.push_back({time, {dx, 0, 0}, nullptr});
+    for (AnimationTrack& track : posed) {
+        if (track.property != TrackProperty::Position) continue;
+        std::vector<float> times = KeyTimes(&track, &step);
+        AnimationTrack moved{track.path, TrackProperty::Position, {}};
+        for (float t : times)
+            moved.keys.push_back({t, track.Sample(t).value + step.Sample(t).value, nullptr});
+        track = std::move(moved);
+    }
+    return posed;
 }
 
 // A stride: the front leg swings forward and back, the back leg the other way.
@@ -177,28 +200,30 @@ std::vector<AnimationEvent> Swing(float length, float swing, float hit, const ch
 AnimationState Jab() {
     const float t = kPunchHit;
     return {"Player_Attack", kPunch, false, Swing(kPunch, kPunchSwing, t, "MeleAttack"),
-            Posed({Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
-                                            {kPunchSwing, Off(rig::kWeapon, -0.2f, -0.05f)},
-                                            {t, Off(rig::kWeapon, 0.55f, 0.1f)},
-                                            {t + 0.1f, Off(rig::kWeapon, 0.4f, 0.07f)},
-                                            {kPunch, rig::kWeapon.rest}}),
-                   Turn(rig::kBody.name, {{0, 0}, {t, -6}, {kPunch, 0}}),
-                   Move(rig::kHead.name, {{0, rig::kHead.rest},
-                                          {t, Off(rig::kHead, 0.07f, -0.02f)},
-                                          {kPunch, rig::kHead.rest}})})};
+            Lunged(Posed({Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
+                                                   {kPunchSwing, Off(rig::kWeapon, -0.2f, -0.05f)},
+                                                   {t, Off(rig::kWeapon, 0.55f, 0.1f)},
+                                                   {t + 0.1f, Off(rig::kWeapon, 0.4f, 0.07f)},
+                                                   {kPunch, rig::kWeapon.rest}}),
+                          Turn(rig::kBody.name, {{0, 0}, {t, -6}, {kPunch, 0}}),
+                          Move(rig::kHead.name, {{0, rig::kHead.rest},
+                                                 {t, Off(rig::kHead, 0.07f, -0.02f)},
+                                                 {kPunch, rig::kHead.rest}})}),
+                   {{0, 0}, {kPunchSwing, 0}, {t, kLunge}, {t + 0.1f, kLunge}, {kPunch, 0}})};
 }
 
 // The rarer uppercut: down low, then up through the chin at the hit.
 AnimationState Uppercut() {
     const float t = kHookHit;
     return {"Player_Attack2", kHook, false, Swing(kHook, kHookSwing, t, "MeleAttack"),
-            Posed({Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
-                                            {kHookSwing, Off(rig::kWeapon, -0.2f, -0.25f)},
-                                            {t, Off(rig::kWeapon, 0.35f, 0.45f)},
-                                            {t + 0.12f, Off(rig::kWeapon, 0.25f, 0.35f)},
-                                            {kHook, rig::kWeapon.rest}}),
-                   Turn(rig::kWeapon.name, {{0, 0}, {kHookSwing, -30}, {t, 35}, {kHook, 0}}),
-                   Turn(rig::kBody.name, {{0, 0}, {kHookSwing, 5}, {t, -10}, {kHook, 0}})})};
+            Lunged(Posed({Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
+                                                   {kHookSwing, Off(rig::kWeapon, -0.2f, -0.25f)},
+                                                   {t, Off(rig::kWeapon, 0.35f, 0.45f)},
+                                                   {t + 0.12f, Off(rig::kWeapon, 0.25f, 0.35f)},
+                                                   {kHook, rig::kWeapon.rest}}),
+                          Turn(rig::kWeapon.name, {{0, 0}, {kHookSwing, -30}, {t, 35}, {kHook, 0}}),
+                          Turn(rig::kBody.name, {{0, 0}, {kHookSwing, 5}, {t, -10}, {kHook, 0}})}),
+                   {{0, 0}, {kHookSwing, 0}, {t, kLunge + 0.2f}, {t + 0.12f, kLunge + 0.2f}, {kHook, 0}})};
 }
 
 // The front leg chambers, snaps out level at the hit and comes back down.

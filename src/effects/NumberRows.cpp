@@ -1,7 +1,15 @@
 #include "effects/NumberRows.h"
 
-float NumberRows::Lift(float now) {
-    row_ = now - last_ < kWindow ? (row_ + 1) % kRows : 0;
-    last_ = now;
-    return row_ * kRowHeight;
+int NumberRows::Take(float now, float life) {
+    int row = -1, oldest = 0;
+    for (int r = 0; r < kRows && row < 0; ++r) {
+        if (now >= freeAt_[r])
+            row = r;
+        else if (takenAt_[r] < takenAt_[oldest])
+            oldest = r;
+    }
+    if (row < 0) row = oldest;
+    freeAt_[row] = now + life;
+    takenAt_[row] = now;
+    return row;
 }

@@ -1,19 +1,21 @@
 #pragma once
+#include <array>
 
 // Damage numbers come to rest on their thrower's ground, so two thrown close together would lie on
-// one line and read as one long number ("24343"). Each number thrown within a second of the last
-// one rests a row higher than it, up to four rows (about the two seconds a number lives at a punch
-// every half second), then starts again at the ground.
+// one line and read as one long number ("24343"), and a burst at a boss would pile them into a
+// heap. Each number takes a row of its own above the ground: the lowest row no living number
+// holds. When every row is held, the oldest number gives its row up and leaves early, so however
+// fast the hits come no two living numbers share a row.
 class NumberRows {
 public:
-    static constexpr float kWindow = 1.0f;      // game seconds between throws that count as together
-    static constexpr float kRowHeight = 0.45f;  // world units, a line of a damage number
-    static constexpr int kRows = 4;
+    static constexpr float kRowHeight = 0.6f;  // world units, the line of the tallest (critical) number
+    static constexpr int kRows = 6;
 
-    // The lift of a number thrown at game time `now`.
-    float Lift(float now);
+    // The row of a number thrown at game time `now` that lives `life` seconds.
+    int Take(float now, float life);
+    static float Lift(int row) { return row * kRowHeight; }
 
 private:
-    float last_ = -1e9f;
-    int row_ = 0;
+    std::array<float, kRows> freeAt_{};  // game time each row's number is gone
+    std::array<float, kRows> takenAt_{};
 };

@@ -1,5 +1,6 @@
 #include "cutscenes/CutScene_1.h"
 #include "cutscenes/CutsceneFixture.h"
+#include "platform/SpriteRenderer.h"
 
 using cutscene_test::CutsceneFixture;
 
@@ -49,4 +50,22 @@ TEST(CutScene_1, TheWrongWeaponShowsTheZombiesWithoutTheCongratulations) {
     EXPECT_FALSE(f.Shown("BottomText"));
     EXPECT_TRUE(f.Shown("LoseText"));
     EXPECT_EQ(f.TextOf("LoseText"), "That won't stop zombies! Try again");
+}
+
+// The story's hero is the figure of home and battle, dressed as the game state has him; the one
+// who found the pistol holds it.
+TEST(CutScene_1, TheStoryHeroIsTheBattleHeroAndHoldsTheFoundPistol) {
+    CutsceneFixture f("Cutscene_1");
+    auto sprite = [&](const std::string& path) {
+        platform::SpriteRenderer& part = f.Get<platform::SpriteRenderer>(path);
+        return part.sprite ? part.sprite->path : std::string();
+    };
+    EXPECT_EQ(sprite("Player/Head"), "Player/Head/Head_0001");
+    EXPECT_EQ(sprite("Player/Body"), "Player/Body/Body_0001");
+    EXPECT_EQ(sprite("Player/Pistol"), "Player/Weapon/ArmL_0");
+    ASSERT_TRUE(f.WaitUntilShown("Choice_3"));
+    f.Tap("Choice_3");
+    ASSERT_TRUE(f.WaitUntilShown("Shot_2/Hero"));
+    EXPECT_EQ(sprite("Shot_2/Hero/Pistol"), "Player/Weapon/Pistol") << "the gun in his hand";
+    EXPECT_EQ(sprite("Shot_2/Hero/Head"), "Player/Head/Head_0001");
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "effects/GravityObject.h"
+#include "effects/NumberRows.h"
 #include "enemies/Claws.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/EnemyWorld.h"
@@ -203,6 +205,28 @@ TEST(EnemyBase, TheHitVariantsShowTheirEffectAndTheirNumber) {
         EXPECT_EQ(w.Roots("Claws").size(), static_cast<size_t>(c.claws));
         EXPECT_EQ(w.Numbers(c.number), std::vector<std::string>{"12"});
     }
+}
+
+// Hits faster than numbers die away (a boss under the hero, the cat and a gun at once): every
+// number stays on a line of its own, so none is printed over another.
+TEST(EnemyBase, ABurstOfHitsKeepsEveryNumberOnALineOfItsOwn) {
+    EnemyWorld w;
+    EnemyBase* boss = w.SpawnActive(kBoss0);
+    int tallestHeap = 0;
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        if (frame % 5 == 0) boss->Damage_Melee(frame % 2 ? 94 : 43, 0, frame % 15 == 0);
+        w.Frames(1);
+        std::vector<float> rests;
+        for (const char* kind : {"NumDamag", "NumCrit"})
+            for (GameObject* number : w.Roots(kind))
+                if (auto* fall = number->GetComponent<GravityObject>()) rests.push_back(fall->groundY);
+        std::sort(rests.begin(), rests.end());
+        for (size_t i = 1; i < rests.size(); ++i)
+            ASSERT_GE(rests[i] - rests[i - 1], NumberRows::kRowHeight - 1e-4f)
+                << "two numbers on one line at frame " << frame;
+        tallestHeap = std::max(tallestHeap, static_cast<int>(rests.size()));
+    }
+    EXPECT_EQ(tallestHeap, NumberRows::kRows) << "the burst filled every line";
 }
 
 TEST(EnemyBase, HitsThatReachZeroKillAtTheNextUpdateAndShowTheFullHit) {

@@ -249,6 +249,25 @@ TEST(PlayerPunch, HitsTheNearestTaggedEnemyInReachOrMisses) {
     EXPECT_TRUE(far.hits.empty());
 }
 
+// Where the hero stands to fight (two to three units before the nearest enemy's front edge), his
+// fist reaches that edge at the frame the punch lands, the rarer uppercut too.
+TEST(PlayerPunch, TheFistReachesTheEnemyItHits) {
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u})
+        for (float edge : {2.0f, 2.5f, 3.0f}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", edge " + std::to_string(edge));
+            platform::Random::Seed(seed);
+            HeroScene s;
+            s.gm->enPos = edge;
+            s.Begin(0);
+            s.AddEnemy(edge + 0.5f);
+            ASSERT_TRUE(s.RunUntil([&] { return !s.hits.empty(); }));
+            const platform::Transform& fist = s.hero->weapon->transform();
+            float front = fist.Position().x + s.hero->weapon->Size().x * fist.LossyScale().x / 2;
+            EXPECT_GE(front, edge - 0.35f) << s.Clip() << ": short of the enemy";
+            EXPECT_LE(front, edge + 0.8f) << s.Clip() << ": through the enemy";
+        }
+}
+
 // ---- kick and pistol ----------------------------------------------------------------------------
 
 TEST(PlayerKick, HitsEveryEnemyInReachUpToSeven) {
