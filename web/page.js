@@ -94,13 +94,15 @@ function setUpFullscreen() {
   });
 }
 
+// From the cover's button and the game's settings (platform/web/WebBrowser).
 function toggleFullscreen() {
-  if (document.fullscreenElement) return document.exitFullscreen();
+  var refused = function (error) { console.log("web: fullscreen refused (" + error + ")"); };
+  if (document.fullscreenElement) return document.exitFullscreen().catch(refused);
   // Sideways where the browser lets a fullscreen page hold it; the turn screen covers the rest.
   return document.documentElement.requestFullscreen({ navigationUI: "hide" }).then(function () {
     if (screen.orientation && screen.orientation.lock)
       return screen.orientation.lock("landscape").catch(function () {});
-  });
+  }, refused);
 }
 
 var Module = {

@@ -16,17 +16,10 @@
 
 namespace {
 
-std::string PathOf(const platform::GameObject& object) {
-    std::string path = object.name;
-    for (const platform::Transform* t = object.transform.Parent(); t; t = t->Parent())
-        path = t->gameObject->name + "/" + path;
-    return path;
-}
-
 // Reference-screen units: 1920x1080 from the top-left corner, y down.
 void Line(std::ostream& out, const platform::GameObject& object, platform::UiRect canvasRect) {
     platform::Vec2 half = platform::Canvas::kReferenceSize * 0.5f;
-    out << std::fixed << std::setprecision(1) << "target " << PathOf(object) << " "
+    out << std::fixed << std::setprecision(1) << "target " << object.transform.Path() << " "
         << canvasRect.center.x + half.x << "," << half.y - canvasRect.center.y << " "
         << canvasRect.size.x << "x" << canvasRect.size.y << "\n";
     out.unsetf(std::ios::floatfield);

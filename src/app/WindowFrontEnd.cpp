@@ -107,7 +107,10 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, Options options)
     QuietLibraries quiet(options.verbose);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.OpenAll();
     if (options.softwareWithoutGpu) PreferSoftwareWithoutGpu();
-    if (auto display = LargestDisplay()) placement_.FitInside(display->w, display->h);
+    // Only a saved size is fitted: a fixed window (the page's canvas, whose "display" is the
+    // browser's window) keeps its default size, which the page letterboxes.
+    if (auto display = LargestDisplay(); display && options.resizable)
+        placement_.FitInside(display->w, display->h);
     window_ = SDL_CreateWindow(kTitle, placement_.x.value_or(SDL_WINDOWPOS_CENTERED),
                                placement_.y.value_or(SDL_WINDOWPOS_CENTERED), placement_.width,
                                placement_.height,

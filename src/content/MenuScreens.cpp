@@ -5,6 +5,8 @@
 
 #include "content/MenuParts.h"
 #include "content/UpgradeScreen.h"
+#include "platform/Browser.h"
+#include "platform/Services.h"
 
 using platform::Button;
 using platform::GameObject;
@@ -100,6 +102,18 @@ void BuildServiceButtons(platform::Engine& e, GameObject* panel, ScreenSettings*
     }
 }
 
+// A phone has no key to fill the screen: where the browser can, a button in the top corner fills
+// it or gives it back.
+void BuildFullscreenButton(platform::Engine& e, GameObject* panel) {
+    platform::Browser* browser = e.services ? e.services->browser.get() : nullptr;
+    if (!browser || !browser->CanFillScreen()) return;
+    Button* button = menu::MakeSpriteButton(e, panel, "Btn_Fullscreen", {-450, 320}, {90, 90},
+                                            "UI/Menus/IconFullscreen");
+    button->onClick.AddListener([engine = &e] {
+        if (platform::Browser* b = engine->services->browser.get()) b->ToggleFillScreen();
+    });
+}
+
 ScreenSettings* BuildSettings(platform::Engine& e, GameObject* canvas, ScreenReset* reset,
                               Button** close) {
     menu::Screen screen = menu::MakeScreen(e, canvas, "ScreenSettings", "Panel", {1100, 820},
@@ -123,6 +137,7 @@ ScreenSettings* BuildSettings(platform::Engine& e, GameObject* canvas, ScreenRes
     s->ResetTxt = resetLabel;
     menu::Bind(resetButton, s, &ScreenSettings::Open_Reset_Data);
     BuildServiceButtons(e, screen.panel, s);
+    BuildFullscreenButton(e, screen.panel);
     *close = menu::MakeSpriteButton(e, screen.panel, "Btn_SettingsClose", {540, 400}, kCloseSize,
                                     kClose);
     s->WriteLabels("EN");

@@ -16,6 +16,12 @@ public:
     // Refuses, with a log line, what IsOpenableUrl rejects; true when the page was handed on.
     bool OpenUrl(const std::string& url);
 
+    // Whether the game can fill the screen from a button (a page with the browser's Fullscreen
+    // API); the desktop window has its own key for it.
+    virtual bool CanFillScreen() const { return false; }
+    // Fills the screen, or gives it back when filled.
+    virtual void ToggleFillScreen() {}
+
 protected:
     virtual bool Open(const std::string& url) = 0;
 };

@@ -60,7 +60,89 @@ async function smallTargets(page, where) {
   return small.map((s) => where + ": " + s);
 }
 
+// The first audio context the page makes reports "suspended", as where the browser wants a
+// gesture before sound.
+function soundWantsAGesture() {
+  const Real = window.AudioContext;
+  let first = true;
+  window.AudioContext = class extends Real {
+    get state() {
+      return this.probe ? "suspended" : super.state;
+    }
+    constructor(...args) {
+      super(...args);
+      this.probe = first;
+      first = false;
+    }
+  };
+}
+
+async function coverStarts(context, base, verb, press) {
+  await context.addInitScript(soundWantsAGesture);
+  const page = await context.newPage();
+  await page.goto(base);
+  await poll(page, async () => (await page.locator("#status").innerText()) === verb + " to start",
+    "the cover's \"" + verb + " to start\"", 60);
+  const sound = await page.locator("#sound").innerText();
+  if (sound !== "Sound starts with your " + verb.toLowerCase()) throw new Error("the cover says " + sound);
+  if (verb === "Tap") await shootPage(page, "web_phone_cover.png");
+  await press(page);
+  await page.waitForFunction(() => window.brawlerFirstFrameAt, null, { timeout: 60_000 });
+  await page.close();
+}
+
 export const phoneChecks = {
+  // Where the browser wants a gesture before sound, the cover names the input it sees and says
+  // that sound starts with it; a mouse click or a tap on it starts the game.
+  async coverNamesTheClick(context, base) {
+    await coverStarts(context, base, "Click", (page) => page.mouse.click(640, 360));
+  },
+  async phoneCoverNamesTheTap(context, base) {
+    await coverStarts(context, base, "Tap", (page) => page.touchscreen.tap(420, 195));
+  },
+
+  // The manifest names the game and its icons, which load at their sizes; the icon as a phone's
+  // home screen shows it.
+  async installablePage(context, base) {
+    const page = await context.newPage();
+    await page.goto(base + "manifest.webmanifest");
+    const manifest = JSON.parse(await page.evaluate(() => document.body.innerText));
+    const wanted = { name: "Brawler", orientation: "landscape", theme_color: "#f5a82e" };
+    for (const [key, value] of Object.entries(wanted))
+      if (manifest[key] !== value) throw new Error(`manifest ${key}: ${manifest[key]}`);
+    await page.goto(base);
+    const sizes = await page.evaluate(async (icons) => Promise.all(icons.map((icon) =>
+      new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve(`${icon.sizes}:${image.naturalWidth}x${image.naturalHeight}`);
+        image.onerror = () => resolve(`${icon.sizes}:none`);
+        image.src = icon.src;
+      }))), manifest.icons.filter((icon) => icon.type === "image/png"));
+    if (sizes.join() !== "192x192:192x192,512x512:512x512") throw new Error("icons " + sizes);
+    if (!(await page.evaluate(() => document.querySelector("link[rel=manifest]")))) throw new Error("no manifest link");
+    await page.setContent(`<body style="margin:0;background:#1d2a3a;display:flex;align-items:center;
+      justify-content:center;height:100vh;font:16px sans-serif;color:#fff"><div style="text-align:center">
+      <img src="${base}icon-192.png" style="width:96px;height:96px;border-radius:22px"><div>${manifest.short_name}</div></div></body>`);
+    await page.waitForFunction(() => document.querySelector("img").complete);
+    await shootPage(page, "web_icon.png");
+    await page.close();
+  },
+
+  // The settings' fullscreen button, pressed by a finger, fills the screen; pressed again, gives
+  // it back.
+  async phoneSettingsFillTheScreen(context, base) {
+    const { page } = await open(context, base + script("until scene Intro 60; set curStage 8;" +
+      "call TransitionToScene Home 0.2 true; until scene Home 5; wait 1.5; tap BtnSettings; wait 1"));
+    await afterFade(page);
+    const spot = await spotOf(page, "Btn_Fullscreen");
+    const full = () => page.evaluate(() => document.fullscreenElement !== null);
+    await page.touchscreen.tap(spot.x, spot.y);
+    await poll(page, full, "the screen filled", 10);
+    await page.touchscreen.tap(spot.x, spot.y);
+    await poll(page, async () => !(await full()), "the screen given back", 10);
+    await page.close();
+  },
+
   // Upright, the request to turn the phone covers the game, which waits; sideways it goes on.
   async phoneUprightAsksToTurn(context, base) {
     const { page } = await open(context, base);
@@ -178,6 +260,10 @@ export const phoneChecks = {
       "set green 5000; set headArr -1,-1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0;" +
       "call TransitionToScene Home 0.2 true; until scene Home 5; wait 1.5"));
     await qa(page, "frames 2");  // the page sets the minimum target at its frames
+    // The sizes below are the game's 1920x1080 on the canvas as the page draws it: its buffer
+    // must keep the game's 16:9 whatever the phone's shape.
+    const buffer = await page.evaluate(() => [canvas.width, canvas.height].join("x"));
+    if (buffer !== "1280x720") throw new Error("the canvas's buffer is " + buffer);
     const small = [...await smallTargets(page, "home")];
     const screens = [["upgrade", "tap BtnUpgrade; wait 0.5", "tap Btn_UpgradeClose; wait 0.5"],
       ["safe", "tap BtnCase; wait 0.5", "tap BtnCaseBack; wait 0.5"],

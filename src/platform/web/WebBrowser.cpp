@@ -12,10 +12,21 @@ EM_JS(int, OpenInNewTab, (const char* url), {
     return 1;
 });
 
+EM_JS(int, FullscreenEnabled, (), { return document.fullscreenEnabled ? 1 : 0; });
+
+// The press that asked for it is this frame's: the browser still counts it as the player's.
+EM_JS(void, ToggleFullscreenPage, (), {
+    if (typeof toggleFullscreen === "function") toggleFullscreen();
+});
+
 }  // namespace
 
 namespace platform::web {
 
 bool WebBrowser::Open(const std::string& url) { return OpenInNewTab(url.c_str()) != 0; }
+
+bool WebBrowser::CanFillScreen() const { return FullscreenEnabled() != 0; }
+
+void WebBrowser::ToggleFillScreen() { ToggleFullscreenPage(); }
 
 }  // namespace platform::web
