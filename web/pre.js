@@ -26,6 +26,7 @@ Module.brawlerTab = { state: "waiting" };
   // Calls `then` once this tab holds the game; a second tab waits for the player's word first.
   Module.brawlerTakeGame = function (then) {
     if (!navigator.locks) {
+      console.log("web: this browser cannot keep the game to one tab (no Web Locks here)");
       Module.brawlerTab.state = "playing";
       return then();
     }
