@@ -49,7 +49,7 @@ Campaign PlayCampaign(uint32_t seed) {
         line.seed = seed;
         line.adMode = "ready";
         GameSession session(line, dir);
-        Autoplay bot(session, seed);
+        Autoplay bot(session.GetEngine(), seed);
         auto start = std::chrono::steady_clock::now();
         campaign.end = bot.Play(std::nullopt);
         campaign.wallSeconds =

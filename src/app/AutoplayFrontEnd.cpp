@@ -29,7 +29,7 @@ int RunAutoplay(GameSession& session, const CommandLine& line) {
     ProgressLine progress(std::cout, isatty(STDOUT_FILENO) != 0);
     // The game's diagnostic lines would break the progress line; the report says what happened.
     platform::Log::SetEcho(false);
-    Autoplay bot(session, line.seed.value_or(0));
+    Autoplay bot(session.GetEngine(), line.seed.value_or(0));
     CampaignEnd end = bot.Play(line.untilStage, [&](const LevelRow& row, const Autoplay& a) {
         progress.Show(Progress(row, a.GameSeconds(), wall()));
     });

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "app/AdMode.h"
-#include "app/SceneQuery.h"
+#include "platform/SceneQuery.h"
 #include "core/GameManager.h"
 #include "core/GameOperations.h"
 #include "core/GameStateFields.h"
@@ -368,7 +368,7 @@ QaDriver::Status QaDriver::DoLog(const Command&) {
 
 QaDriver::Status QaDriver::DoEnemies(const Command& c) {
     if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
-    for (const EnemyBase* e : GameManager::instance->enemyArr) {
+    for (const EnemyBase* e : EnemyBase::Listed()) {
         std::ostringstream line;
         line << "enemy " << e->type << " id=" << e->id << " lane=" << e->curLine << " x="
              << std::fixed << std::setprecision(2) << e->transform().Position().x

@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/QaDriver.h"
-#include "app/SceneQuery.h"
+#include "platform/SceneQuery.h"
 #include "core/GameManager.h"
 #include "crafting/ScreenCraft.h"
 #include "platform/Camera.h"

@@ -1,6 +1,5 @@
 #include "audio/SoundManager.h"
 
-#include "core/GameManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -18,9 +17,9 @@ constexpr float kLimit = 0.05f;  // seconds between two rate-limited sounds
 // A sound exactly kLimit after the last one plays (three frames at 60 fps); without the slack
 // float rounding of the game clock decided it, differently at different times of a session.
 constexpr float kLimitSlack = 1e-3f;
-
-float MusicTarget() { return GameManager::instance ? GameManager::instance->musVolume : 1.0f; }
 }  // namespace
+
+float SoundManager::MusicTarget() const { return musicTarget ? musicTarget() : 1.0f; }
 
 void SoundManager::Awake() { platform::ClaimPersistentInstance(instance, this); }
 void SoundManager::OnDestroy() { platform::ReleasePersistentInstance(instance, this); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/AudioClip.h"
@@ -23,6 +24,9 @@ public:
     int musName = -1;
     int id = 1;
     std::vector<float> timeArr;  // rate-limit deadlines; made by InitLevel
+    // The volume music fades in to, asked at each step of the fade (the player's music volume,
+    // as the loader wires it); full volume without.
+    std::function<float()> musicTarget;
 
     void Awake() override;
     void OnDestroy() override;
@@ -38,6 +42,7 @@ public:
     void Init_FadeOut();
     void InitSoundVolume(float n);
     void InitMusicVolume(float n);
+    float MusicTarget() const;
     void InitLevel();
     void Click();
     void Player_Hit();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "battle/BattleState.h"
+#include "battle/Battle.h"
 #include "battle/Paralax.h"
 #include "core/GameManager.h"
 #include "platform/Tween.h"
@@ -24,7 +26,7 @@ void CameraController::Update() {
         }
         if (paralax) paralax->MaterialUpdate(pos.x);
     }
-    if (GM) GM->camPosX = transform().Position().x;
+    if (BattleState* battle = Battle::State()) battle->camPosX = transform().Position().x;
 }
 
 void CameraController::Shake(float angA) {

@@ -2,21 +2,17 @@
 
 #include "audio/SoundManager.h"
 #include "battle/BackGround.h"
+#include "battle/Battle.h"
+#include "battle/BattleEnemy.h"
 #include "battle/CameraController.h"
 #include "battle/LevelData.h"
 #include "core/GameManager.h"
 #include "core/MyDataBase.h"
 #include "core/Saturating.h"
 #include "core/SceneEntry.h"
+#include "core/SceneFlow.h"
 #include "effects/GravityObject.h"
 #include "effects/NumPop.h"
-#include "enemies/EnemyBase.h"
-#include "fighters/CatController.h"
-#include "fighters/PlayerController.h"
-#include "hud/PauseScreen.h"
-#include "hud/SpeedBtn.h"
-#include "hud/StageClear.h"
-#include "hud/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
@@ -29,13 +25,20 @@ using platform::WaitSeconds;
 
 void LevelManager::Awake() { ready_ = RequireGameState(*this); }
 
+// The battle ends with its level: its live state goes, and the way to it reads null.
+void LevelManager::OnDestroy() {
+    live.DetachFields();
+    if (Battle::LM == this) Battle::LM = nullptr;
+}
+
 void LevelManager::Start() {
     if (!ready_) return;
     GM = GameManager::instance;
-    GM->LM = this;
-    GM->camPosX = 0;
-    GM->enPos = 100;
-    GM->GameplayStart();
+    Battle::LM = this;
+    live.AttachFields();
+    live.camPosX = 0;
+    live.enPos = 100;
+    live.GameplayStart();
     platform::Time::SetTimeScale(1);
     level_id = battle::LevelId(GM->curStage, GM->curLevel);
     curLocation = battle::LocationOfStage(GM->curStage);
@@ -46,7 +49,7 @@ void LevelManager::Start() {
         cat->Init();
         cat->gameObject->SetActive(GM->isCat == 1);
     }
-    if (GM->SM) GM->SM->InitLevel();
+    if (SoundManager* sm = SoundManager::instance) sm->InitLevel();
     if (uiManager) uiManager->Init();
     if (cameraController) cameraController->Init();
     StartRoutine("RunOut", RunOut());
@@ -66,7 +69,7 @@ Routine LevelManager::RunOut() {
 
 void LevelManager::GenerationLevel() {
     isBoss = false;
-    GM->enemyArr.clear();
+    live.enemyArr.clear();
     curEn = maxEn = 0;
     deltaID = battle::DeltaIDOfStage(GM->curStage);
     const std::vector<int32_t>& row = battle::LevelRow(GM->curStage, GM->curLevel);
@@ -121,7 +124,7 @@ Routine LevelManager::CreateWave() {
             if (entry < enemyTemplates.size()) {
                 platform::GameObject* made = GetEngine().Instantiate(
                     enemyTemplates[entry], Vec3{posX, battle::LaneHeight(curLine), 20});
-                if (auto* enemy = made ? made->GetComponent<EnemyBase>() : nullptr)
+                if (auto* enemy = made ? made->GetComponent<BattleEnemy>() : nullptr)
                     enemy->Init(curLine, curEn);
             }
             levelArr.erase(levelArr.begin());
@@ -139,18 +142,18 @@ void LevelManager::InitBoss() {
     if (static_cast<size_t>(boss.templateEntry) >= enemyTemplates.size()) return;
     platform::GameObject* made =
         GetEngine().Instantiate(enemyTemplates[boss.templateEntry], boss.spawnPosition);
-    if (auto* enemy = made ? made->GetComponent<EnemyBase>() : nullptr)
+    if (auto* enemy = made ? made->GetComponent<BattleEnemy>() : nullptr)
         enemy->Init(boss.lane, boss.sortingOrder);
 }
 
 void LevelManager::Update() {
     if (!GM) return;
-    GM->enPos = 100000;
-    int n = static_cast<int>(GM->enemyArr.size());
+    live.enPos = 100000;
+    int n = static_cast<int>(live.enemyArr.size());
     // From the end: an enemy may free itself, and so leave the list, while it is updated.
     for (int i = n - 1; i >= 0; --i)
-        if (i < static_cast<int>(GM->enemyArr.size())) GM->enemyArr[i]->UpdateData();
-    bool heroDown = player && player->isDie;
+        if (i < static_cast<int>(live.enemyArr.size())) live.enemyArr[i]->UpdateData();
+    bool heroDown = player && player->IsDown();
     if (n == 0 && state == "Battle" && !heroDown && !isMovie &&
         level_id < battle::playedLevelCount - 1)
         WinLevel();
@@ -176,33 +179,36 @@ void LevelManager::WinLevel() {
 
 void LevelManager::Pause() {
     if (!isPauseAvaliable) return;
-    if (uiManager && uiManager->speedBtn) uiManager->speedBtn->ResetSpeed();
-    if (pauseScreen) pauseScreen->Open();
+    if (!uiManager) return;
+    uiManager->ResetSpeed();
+    uiManager->OpenPause();
 }
 
 void LevelManager::DelayExitToHome(float t) { Invoke("ExitToHome", [this] { ExitToHome(); }, t); }
 
 void LevelManager::ExitToHome() {
     platform::Time::SetTimeScale(1);
-    GM->TransitionToScene("Home", 0.2f, true);
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene("Home", 0.2f, true);
     isPauseAvaliable = false;
 }
 
 void LevelManager::DelayNextLevel(float t) { Invoke("NextLevel", [this] { NextLevel(); }, t); }
 
 void LevelManager::NextLevel() {
-    GM->GameplayStop();
+    live.GameplayStop();
+    SceneFlow* flow = SceneFlow::instance;
+    if (!flow) return;
     if (level_id == 3 && GM->isCat == 0)
-        GM->TransitionToScene("Cutscene_0", 0.2f, true);
+        flow->TransitionToScene("Cutscene_0", 0.2f, true);
     else if (level_id == 9 && GM->isPistol == 0)
-        GM->TransitionToScene("Cutscene_1", 0.2f, true);
+        flow->TransitionToScene("Cutscene_1", 0.2f, true);
     else
-        GM->TransitionToScene("Battle", 0.2f, false);
+        flow->TransitionToScene("Battle", 0.2f, false);
 }
 
 void LevelManager::ShowLevelComplete() {
-    if (GM->SM) GM->SM->PlayMusic(28, false);
-    if (uiManager && uiManager->stageClear) uiManager->stageClear->Play(GM->curStage + 1);
+    if (SoundManager* sm = SoundManager::instance) sm->PlayMusic(28, false);
+    if (uiManager) uiManager->ShowStageClear(GM->curStage + 1);
 }
 
 void LevelManager::SendStatistic() {

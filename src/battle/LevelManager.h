@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleFighter.h"
+#include "battle/BattleState.h"
+#include "battle/LevelView.h"
 #include "effects/NumberRows.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -10,25 +13,21 @@
 #include "platform/Template.h"
 
 class GameManager;
-class UIManager;
-class PlayerController;
-class CatController;
 class CameraController;
 class BackGround;
-class PauseScreen;
 class MyDataBase;
 
 // The controller of the battle scene: builds the level from its table row, spawns the enemies,
-// updates them every frame, notices the won level and leaves for the next scene.
+// updates them every frame, notices the won level and leaves for the next scene. It keeps the
+// battle's live state for as long as it lives.
 class LevelManager : public platform::Component {
 public:
     GameManager* GM = nullptr;
-    platform::Ref<UIManager> uiManager;
-    platform::Ref<PlayerController> player;
-    platform::Ref<CatController> cat;
+    platform::Ref<LevelView> uiManager;
+    platform::Ref<BattleFighter> player;
+    platform::Ref<BattleFighter> cat;
     platform::Ref<CameraController> cameraController;
     platform::Ref<BackGround> backGround;
-    platform::Ref<PauseScreen> pauseScreen;
     platform::ParticleEffect* grenadeFx = nullptr;
     std::vector<platform::Template> enemyTemplates;  // 28 entries, 7 per location
     platform::Template numDamagTemplate;
@@ -56,10 +55,12 @@ public:
     float curWave = 0;
     float countOfWaves = 1;
     int curLine = 0;
+    BattleState live;
 
     void Awake() override;  // no game state: back to the loader
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void Pause();
     void DelayExitToHome(float t);

@@ -38,5 +38,5 @@ void B0_Moto::EndAnimation() {
 
 void B0_Moto::Sund() {
     GameManager* gm = GameManager::instance;
-    if (gm && gm->SM) gm->SM->PlaySound(kEngineSound);
+    if (gm && SoundManager::instance) SoundManager::instance->PlaySound(kEngineSound);
 }

@@ -5,6 +5,7 @@
 #include "battle/LevelManager.h"
 #include "bosses/Boss_1.h"
 #include "core/GameManager.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerController.h"
 
 namespace {
@@ -41,7 +42,7 @@ void B0_Weapon::EndIdleAnimation() {
 void B0_Weapon::AttackDamage() {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
-    if (gm->SM) gm->SM->PlaySound(kStrikeSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kStrikeSound);
     if (PlayerController* hero = Battle::Hero()) hero->Damage_Physical(power, kStrikePunch);
 }
 

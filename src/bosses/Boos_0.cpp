@@ -32,7 +32,7 @@ void Boos_0::Attack2() {
 }
 
 void Boos_0::Throw(const platform::GameObject* point) {
-    if (GM->SM) GM->SM->PlaySound(kThrowSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kThrowSound);
     platform::Vec3 hand = PointOf(point, *this);
     if (auto* bottle = Thrown<Bottle>(GetEngine(), bottleTemplate, hand)) bottle->Init(hand, power);
 }

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "battle/BattleState.h"
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "effects/IParticleEffect.h"
 #include "effects/ObjectPooler.h"
+#include "fighters/Fighters.h"
 #include "fighters/CatAnimator.h"
 #include "fighters/CatController.h"
 #include "fighters/PlayerAnimator.h"
@@ -41,7 +44,8 @@ void BossBase::UpdateData() {
         return;
     }
     float x = front_point ? front_point->transform.Position().x : transform().Position().x;
-    if (x < GM->enPos) GM->enPos = x;
+    BattleState* battle = Battle::State();
+    if (battle && x < battle->enPos) battle->enPos = x;
 }
 
 void BossBase::Damage(int n, float punch, bool isCrit) {
@@ -58,7 +62,7 @@ void BossBase::ShowHp() {
 }
 
 void BossBase::Defeat() {
-    GM->GameplayStop();
+    if (BattleState* battle = Battle::State()) battle->GameplayStop();
     platform::Time::SetTimeScale(1);
     if (LevelManager* level = Battle::Level()) level->isSpeedAvailable = false;
     isActive = false;
@@ -91,9 +95,9 @@ void BossBase::Explode() {
               Vec3{Random::Range(-kBurstSpread, kBurstSpread),
                    Random::Range(-kBurstSpread, kBurstSpread), 0};
     platform::GameObject* fx =
-        GM->pool ? GM->pool->SpawnFromPool(PooledObjectType::die_fx, at) : nullptr;
+        ObjectPooler::pool ? ObjectPooler::pool->SpawnFromPool(PooledObjectType::die_fx, at) : nullptr;
     if (auto* effect = fx ? fx->GetComponent<IParticleEffect>() : nullptr) effect->Init(layName);
-    if (GM->SM) GM->SM->PlaySound(kExplosionSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kExplosionSound);
 }
 
 // The banner reads the stage before it is raised, the report after.
@@ -110,5 +114,5 @@ void BossBase::Report() {
 }
 
 void BossBase::ToCutscene() {
-    GM->TransitionToScene(sceneAfter_, kFade, true);
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene(sceneAfter_, kFade, true);
 }

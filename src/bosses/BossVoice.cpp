@@ -14,7 +14,7 @@ platform::Routine BossVoice() {
     co_await platform::WaitSeconds{kFirstCall};
     for (;;) {
         GameManager* gm = GameManager::instance;
-        if (gm && gm->SM) gm->SM->PlaySound(kVoiceSound);
+        if (gm && SoundManager::instance) SoundManager::instance->PlaySound(kVoiceSound);
         auto gap = static_cast<float>(platform::Random::Range(kShortestGap, kLongestGap + 1));
         co_await platform::WaitSeconds{gap};
     }

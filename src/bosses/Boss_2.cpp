@@ -5,6 +5,7 @@
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "enemies/Bat.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerController.h"
 #include "platform/Engine.h"
 
@@ -44,7 +45,7 @@ void Boss_2::Damage(int n, float /*punch*/, bool isCrit) {
 void Boss_2::Attack() {
     numBite = kBites;
     StartRoutine("Bite", Bite());
-    if (GM->SM) GM->SM->PlaySound(kBatsSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kBatsSound);
     for (size_t i = 0; i < batsArr.size(); ++i)
         if (Bat* bat = batsArr[i].Get())
             bat->Init(transform().Position(), kFirstBatTime + kBatTimeStep * static_cast<float>(i));

@@ -1,5 +1,7 @@
 #include "bosses/Boss_3.h"
 
+#include "battle/BattleState.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "enemies/Thrown.h"
@@ -21,7 +23,7 @@ void Boss_3::Attack() {
 
 // Every other enemy drops to 0 and dies at its own next update, a sleeping one once it wakes.
 void Boss_3::Defeat() {
-    for (EnemyBase* enemy : GM->enemyArr) enemy->curHp = 0;
+    for (EnemyBase* enemy : EnemyBase::Listed()) enemy->curHp = 0;
     BossBase::Defeat();
 }
 

@@ -12,6 +12,7 @@
 #include "content/HeroTemplate.h"
 #include "fighters/CatController.h"
 #include "fighters/PlayerController.h"
+#include "hud/BtnAttack.h"
 #include "hud/PauseScreen.h"
 #include "hud/UIManager.h"
 #include "platform/Camera.h"
@@ -118,6 +119,23 @@ platform::ParticleEffect* BuildGrenadeFx(Engine& e) {
     return fx;
 }
 
+// The fighters hear their attack buttons' orders, and the hero the end of the coffee's boost.
+void ListenToTheHud(const BattleHud& hud, PlayerController& player, CatController& cat) {
+    platform::Ref<PlayerController> hero(&player);
+    platform::Ref<CatController> paws(&cat);
+    for (BtnAttack* button : {hud.btnLeg, hud.btnPistol})
+        button->onOrder.AddListener([hero](SuperAttackName name) {
+            if (hero) hero->AddSuperAttack(name);
+        });
+    for (BtnAttack* button : {hud.btnPaws, hud.btnMachinegun, hud.btnGrenade, hud.btnFlame})
+        button->onOrder.AddListener([paws](SuperAttackName name) {
+            if (paws) paws->AddSuperAttack(name);
+        });
+    hud.uiManager->onCoffeeOver.AddListener([hero] {
+        if (hero) hero->StopCoffe();
+    });
+}
+
 }  // namespace
 
 void BuildBattleScene(Engine& e) {
@@ -130,21 +148,24 @@ void BuildBattleScene(Engine& e) {
     MakeObjectPooler(e);
 
     GameObject* hero = e.Instantiate(HeroTemplate(), platform::Vec3{-9, -0.92f, 0});
-    lm->player = hero->GetComponent<PlayerController>();
+    auto* player = hero->GetComponent<PlayerController>();
+    lm->player = player;
     lm->cameraController->hero = hero;
     // Two units behind the hero and one lane nearer.
-    GameObject* cat = e.Instantiate(CatTemplate(), platform::Vec3{-11, -1.2f, 0});
-    lm->cat = cat->GetComponent<CatController>();
+    GameObject* catObject = e.Instantiate(CatTemplate(), platform::Vec3{-11, -1.2f, 0});
+    auto* cat = catObject->GetComponent<CatController>();
+    lm->cat = cat;
 
     BattleHud hud = BuildBattleHud(e);
     lm->uiManager = hud.uiManager;
-    lm->pauseScreen = hud.pauseScreen;
-    lm->player->btnLeg = hud.btnLeg;
-    lm->player->btnPistol = hud.btnPistol;
-    lm->cat->btnPaws = hud.btnPaws;
-    lm->cat->btnMachinegun = hud.btnMachinegun;
-    lm->cat->btnGrenade = hud.btnGrenade;
-    lm->cat->btnFlame = hud.btnFlame;
+    hud.uiManager->pauseScreen = hud.pauseScreen;
+    player->btnLeg = hud.btnLeg;
+    player->btnPistol = hud.btnPistol;
+    cat->btnPaws = hud.btnPaws;
+    cat->btnMachinegun = hud.btnMachinegun;
+    cat->btnGrenade = hud.btnGrenade;
+    cat->btnFlame = hud.btnFlame;
+    ListenToTheHud(hud, *player, *cat);
 
     lm->grenadeFx = BuildGrenadeFx(e);
     lm->enemyTemplates = EnemyTemplates();

@@ -1,5 +1,5 @@
 #pragma once
-#include "cutscenes/Caption.h"
+#include "core/Caption.h"
 
 // The captions of the story cutscenes, Russian and English.
 namespace content::texts {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "cutscenes/Caption.h"
+#include "core/Caption.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"

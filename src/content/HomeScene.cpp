@@ -95,7 +95,8 @@ void BuildScreens(platform::Engine& e, GameObject* canvas, SceneHome& home) {
     craft.close->onClick.AddListener([&home] { home.CloseCraft(); });
 
     SceneCase* safe = BuildSafeScreen(e, canvas);
-    safe->sceneHome = &home;
+    safe->screenCraft = craft.screen;
+    safe->onExit.AddListener([&home] { home.CloseCase(); });
     home.sceneCase = safe;
     home.coffeeScreen = BuildCoffeeScreen(e, canvas, home);
 }

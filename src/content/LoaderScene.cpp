@@ -7,6 +7,7 @@
 #include "core/GameCanvas.h"
 #include "core/GameManager.h"
 #include "core/MyDataBase.h"
+#include "core/SceneFlow.h"
 #include "core/ScreenLoader.h"
 #include "platform/AudioSystem.h"
 
@@ -66,15 +67,17 @@ SoundManager* BuildSoundManager(platform::Engine& e) {
     sm->channel_player = channel("Channel_Player");
     sm->channel_cat = channel("Channel_Cat");
     sm->audioArr = LoadSoundClips(*e.audio);
+    sm->musicTarget = [] { return GameManager::instance ? GameManager::instance->musVolume : 1.0f; };
     return sm;
 }
 
 void BuildLoaderScene(platform::Engine& e, const GameSettings& settings) {
     GameObject* gmObject = e.CreateObject("GameManager");
-    auto* gm = gmObject->AddComponent<GameManager>();
-    gm->settings = settings;
+    gmObject->AddComponent<GameManager>();
+    auto* flow = gmObject->AddComponent<SceneFlow>();
+    flow->settings = settings;
     BuildSoundManager(e);
-    gm->gameCanvas = BuildGameCanvas(e);
+    flow->gameCanvas = BuildGameCanvas(e);
     e.CreateObject("MyDataBase")->AddComponent<MyDataBase>()->statisticsHost =
         settings.statisticsHost;
     BuildAdsManager(e, settings);

@@ -2,7 +2,7 @@
 
 #include "enemies/Bomb.h"
 #include "enemies/Bottle.h"
-#include "enemies/Grenade.h"
+#include "fighters/Grenade.h"
 #include "enemies/Syringe.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "battle/Battle.h"
 #include "content/BattleScene.h"
 #include "content/CutsceneScenes.h"
 #include "content/HomeScene.h"
@@ -17,6 +18,7 @@ void RegisterScenes(platform::Engine& engine, const GameSettings& settings) {
     engine.RegisterScene("Home", BuildHomeScene);
     engine.RegisterScene("Map", BuildMapScene);
     engine.RegisterScene("Stage_1", BuildRestartScene);
+    Battle::RegisterOperations();
 }
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameManager.h"
-#include "cutscenes/Caption.h"
+#include "core/Caption.h"
 #include "platform/AdService.h"
 #include "platform/Engine.h"
 #include "platform/Services.h"

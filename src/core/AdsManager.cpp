@@ -1,7 +1,7 @@
 #include "core/AdsManager.h"
 
 #include "core/GameManager.h"
-#include "home/SceneHome.h"
+#include "core/SceneFlow.h"
 #include "platform/AdService.h"
 #include "platform/Services.h"
 #include "platform/Singleton.h"
@@ -55,12 +55,10 @@ void AdsManager::OnRewardedVideoFinished(const std::string&, bool granted) {
     GameManager* gm = GameManager::instance;
     // Watched to the end is an advert seen, whether or not its reward is still owed.
     if (granted && gm) gm->adsCount = 0;
-    if (!pays || !gm || gm->sceenName != "Home") return;
-    platform::GameObject* manager = platform::GameObject::FindWithTag("SceneManager");
-    SceneHome* home = manager ? manager->GetComponent<SceneHome>() : nullptr;
-    if (!home) return;
-    if (curentPlacementName == "Case") home->RewardCase();
-    if (curentPlacementName == "Cofe") home->RewardCoffee();
+    SceneFlow* flow = SceneFlow::instance;
+    if (!pays || !gm || !flow || flow->sceenName != "Home") return;
+    if (curentPlacementName != "Case" && curentPlacementName != "Cofe") return;
+    onRewardAtHome.Invoke(curentPlacementName);
 }
 
 std::string AdsManager::Describe() const {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/UiEvent.h"
 
 // The game's one link to the advert service: interstitials between battles and the rewarded
 // videos of the safe ("Case") and the coffee screen ("Cofe"). Lives across scene loads.
@@ -11,6 +12,8 @@ public:
 
     std::string curentPlacementName;
     std::string appKey;  // from the settings, set by the loader
+    // A rewarded video of the home's ("Case" or "Cofe") has paid: the home listens while it lives.
+    platform::UiEvent<const std::string&> onRewardAtHome;
 
     void Awake() override;
     void Start() override;

@@ -53,14 +53,6 @@ void GameManager::Reset_Data() {
     SaveData();
 }
 
-void GameManager::GameplayStart() {
-    if (!isGameplayStart) isGameplayStart = true;
-}
-
-void GameManager::GameplayStop() {
-    if (isGameplayStart) isGameplayStart = false;
-}
-
 // One group of entries at the end of each of 13 frames; each step writes the values of the moment.
 // The file is written once, after the last step, so a crash mid-save leaves the last whole save.
 Routine GameManager::SaveRoutine() {

@@ -2,17 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "core/GameSettings.h"
 #include "platform/Component.h"
 
-class LevelManager;
-class SoundManager;
-class GameCanvas;
-class ObjectPooler;
-class EnemyBase;
-
-// The one record of the whole game state and the keeper of the saved game. Every other component
-// reads and writes its public fields through `instance`.
+// The saved record of the game and its keeper: progress, money, equipment, the safe, the story,
+// the home and the settings a player sets, with the reset, the save and the load. Components read
+// and write its fields through `instance`. The scene flow (core/SceneFlow.h) and the running
+// battle (battle/Battle.h) keep their own state.
 class GameManager : public platform::Component {
 public:
     static GameManager* instance;
@@ -20,34 +15,19 @@ public:
     static constexpr int kGridSize = 20;
     static constexpr int kUpgradeCount = 10;
 
-    // Links (not stored). Handles: each reads null once its object is gone (the level manager when
-    // its battle ends). Game code reaches the battle through Battle:: rather than LM.
-    platform::Ref<LevelManager> LM;
-    platform::Ref<SoundManager> SM;
-    platform::Ref<GameCanvas> gameCanvas;
-    platform::Ref<ObjectPooler> pool;
-    // The program's settings, as the loader was built with them (not stored).
-    GameSettings settings;
-
     // The game state. Values, resets, ranges and save steps are in GameStateFields' table; the
     // constructor gives every field its reset value. A new field goes into the table too.
 
-    // Transition and settings.
-    std::string sceenName;
-    bool isMusicChenged{};
+    // Settings.
     std::string language;
     float soundVolume{};
     float musVolume{};
     std::string saveLabel;
     bool isMobile{};
 
-    // Shared flags of the crafting screen and of battle.
+    // Shared flags of the crafting screen.
     std::string localstate;
     bool isTouch{};
-    bool isGameplayStart{};
-    float camPosX{};
-    float enPos{};
-    std::vector<EnemyBase*> enemyArr;
 
     // Progress, money and equipment.
     int curStage{};
@@ -86,7 +66,6 @@ public:
 
     GameManager();
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
     void Init_vars();
@@ -95,8 +74,6 @@ public:
     void LoadData();
     void SaveData();
     void Reset_Data();
-    void GameplayStart();
-    void GameplayStop();
 
     // Economy: the growth rule behind every price and stat, and the level and kind of found items.
     static int GetInt(int start, int level, float percent);
@@ -104,16 +81,6 @@ public:
     static int GetValue(int id, int level);
     int GetBoxId(const std::string& type) const;
     int DrawItemKind() const;
-
-    // Start-up steps and scene changes.
-    void Preloader_1();
-    void Preloader_2();
-    void Preloader_3();
-    void Preloader_4();
-    void Preloader_5();
-    void TransitionToScene(const std::string& txt, float time, bool isMusicChange);
-    void LoadScene();
-    void SceneComplete();
 
 private:
     platform::Routine SaveRoutine();

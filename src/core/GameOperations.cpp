@@ -5,6 +5,7 @@
 
 #include "core/EconomyOperations.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "platform/ParseNumber.h"
 
 namespace GameOperations {
@@ -27,7 +28,7 @@ Operation Action(void (GameManager::*member)()) {
     };
 }
 
-std::optional<std::string> Transition(GameManager& gm, const std::vector<std::string>& args,
+std::optional<std::string> Transition(GameManager&, const std::vector<std::string>& args,
                                       std::string& error) {
     float time = 0;
     const std::string& t = args.size() > 1 ? args[1] : "";
@@ -37,7 +38,11 @@ std::optional<std::string> Transition(GameManager& gm, const std::vector<std::st
         error = "TransitionToScene NAME SECONDS(0-60) true|false";
         return std::nullopt;
     }
-    gm.TransitionToScene(args[0], time, args[2] == "true");
+    if (!SceneFlow::instance) {
+        error = "no scene flow yet";
+        return std::nullopt;
+    }
+    SceneFlow::instance->TransitionToScene(args[0], time, args[2] == "true");
     return "done";
 }
 
@@ -48,8 +53,6 @@ Table& Operations() {
         {"SaveData", Action(&GameManager::SaveData)},
         {"LoadData", Action(&GameManager::LoadData)},
         {"Reset_Data", Action(&GameManager::Reset_Data)},
-        {"GameplayStart", Action(&GameManager::GameplayStart)},
-        {"GameplayStop", Action(&GameManager::GameplayStop)},
         {"TransitionToScene", Transition},
         {"GetInt", EconomyOperations::GetInt},
         {"GetPrice", EconomyOperations::GetPrice},

@@ -16,9 +16,15 @@ class GameManager;
 // ("headArr[3]"); stored arrays take one key per element ("headArr0".."headArr19").
 namespace GameStateFields {
 
+// A field kept by a part of the game that lives apart from the record (the scene flow, the
+// running battle): its owner attaches it while it lives.
+struct Kept {};
+
 using Member = std::variant<int GameManager::*, float GameManager::*, bool GameManager::*,
-                            std::string GameManager::*, std::vector<int> GameManager::*>;
+                            std::string GameManager::*, std::vector<int> GameManager::*, Kept>;
 using Value = std::variant<int, float, bool, std::string, std::vector<int>>;
+// Where a field's value is while it is read or written.
+using Slot = std::variant<int*, float*, bool*, std::string*, std::vector<int>*>;
 
 // Which reset gives a field its reset value: every reset, a new game's (and the first), or only
 // the record's construction.
@@ -45,8 +51,17 @@ inline constexpr int kSaveSteps = 13;
 const std::vector<Field>& Table();
 std::vector<std::string> Names();
 
-// Gives every field reset by `scope` or by a wider reset its reset value.
+// Gives every field of the record reset by `scope` or by a wider reset its reset value.
 void Reset(GameManager& state, ResetBy scope);
+
+// A kept field's owner points the table at its value, which takes the field's reset value, and
+// lets it go when the owner goes (only if it is still the one attached). Outside its owner's
+// life a kept field reads its reset value and refuses to be set.
+void Attach(std::string_view key, Slot slot);
+void Detach(std::string_view key, Slot slot);
+// Where the field's value is now: in the record, or where its owner attached it; nothing while a
+// kept field's owner is not alive.
+std::optional<Slot> SlotOf(GameManager& state, const Field& field);
 // Brings the field into its range; notes "key=old value" for every value it moved.
 void BringIntoRange(GameManager& state, const Field& field, std::vector<std::string>& moved);
 

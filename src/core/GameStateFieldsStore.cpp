@@ -90,14 +90,23 @@ platform::FilePrefStore::Shape ShapeOfSave(const platform::PrefStore::EntryMap& 
 void SaveStep(const GameManager& state, platform::PrefStore& store, int step) {
     for (const Field& f : Table())
         if (f.saveStep == step)
-            std::visit([&](auto member) { Write(store, f.key, state.*member); }, f.member);
+            std::visit(
+                [&](auto member) {
+                    if constexpr (!std::is_same_v<decltype(member), Kept>)
+                        Write(store, f.key, state.*member);
+                },
+                f.member);
 }
 
 void LoadStep(GameManager& state, const platform::PrefStore& store, int step) {
     for (const Field& f : Table())
         if (f.saveStep == step)
-            std::visit([&](auto member) { Read(store, f.key, state.*member, f.ifMissing.value_or(f.reset)); },
-                       f.member);
+            std::visit(
+                [&](auto member) {
+                    if constexpr (!std::is_same_v<decltype(member), Kept>)
+                        Read(store, f.key, state.*member, f.ifMissing.value_or(f.reset));
+                },
+                f.member);
 }
 
 }  // namespace GameStateFields

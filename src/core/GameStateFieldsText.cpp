@@ -28,7 +28,7 @@ std::optional<Address> Resolve(std::string_view name) {
     for (const Field& f : Table())
         if (name == f.key) address.field = &f;
     if (!address.field) return std::nullopt;
-    bool isArray = std::holds_alternative<std::vector<int> GameManager::*>(address.field->member);
+    bool isArray = std::holds_alternative<std::vector<int>>(address.field->reset);
     if (address.index && !isArray) return std::nullopt;
     return address;
 }
@@ -113,9 +113,13 @@ std::optional<std::string> CheckSet(std::string_view name, std::string_view valu
 std::optional<std::string> Get(const GameManager& state, std::string_view name) {
     auto address = Resolve(name);
     if (!address) return std::nullopt;
+    // A kept field whose owner is not alive reads its reset value.
+    Value reset = address->field->reset;
+    std::optional<Slot> slot = SlotOf(const_cast<GameManager&>(state), *address->field);
+    if (!slot) slot = std::visit([](auto& v) { return Slot(&v); }, reset);
     return std::visit(
-        [&](auto member) -> std::optional<std::string> {
-            const auto& value = state.*member;
+        [&](auto* where) -> std::optional<std::string> {
+            const auto& value = *where;
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, int>) return std::to_string(value);
             if constexpr (std::is_same_v<T, float>) return FormatFloat(value);
@@ -132,16 +136,18 @@ std::optional<std::string> Get(const GameManager& state, std::string_view name) 
                 return list;
             }
         },
-        address->field->member);
+        *slot);
 }
 
 std::optional<std::string> Set(GameManager& state, std::string_view name, std::string_view text) {
     if (auto error = CheckSet(name, text)) return error;
     const Address address = *Resolve(name);
+    std::optional<Slot> slot = SlotOf(state, *address.field);
+    if (!slot) return std::string(name) + " is kept by a part of the game that is not running";
     const Value parsed = *ParseFor(address, text);
     std::visit(
-        [&](auto member) {
-            auto& value = state.*member;
+        [&](auto* where) {
+            auto& value = *where;
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, std::vector<int>>) {
                 if (address.index) value[*address.index] = std::get<int>(parsed);
@@ -150,7 +156,7 @@ std::optional<std::string> Set(GameManager& state, std::string_view name, std::s
                 value = std::get<T>(parsed);
             }
         },
-        address.field->member);
+        *slot);
     std::vector<std::string> moved;
     BringIntoRange(state, *address.field, moved);
     for (const std::string& m : moved) platform::Log::Line("set: brought into range: " + m);

@@ -1,6 +1,7 @@
 #include "core/SceneRestart.h"
 
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "core/SceneEntry.h"
 
 void SceneRestart::Awake() {
@@ -8,5 +9,5 @@ void SceneRestart::Awake() {
 }
 
 void SceneRestart::Start() {
-    if (GameManager* gm = GameManager::instance) gm->TransitionToScene("Intro", kToIntro, true);
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene("Intro", kToIntro, true);
 }

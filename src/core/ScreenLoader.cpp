@@ -1,12 +1,14 @@
 #include "core/ScreenLoader.h"
 
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 
 using platform::Routine;
 using platform::WaitSeconds;
 
 void ScreenLoader::Start() {
     GM = GameManager::instance;
+    flow = SceneFlow::instance;
     StartRoutine("load_data", LoadData());
 }
 
@@ -16,23 +18,23 @@ void ScreenLoader::SetBar(float value) {
 
 // Each wait also gives the load routine (12 frames) time to finish before its values are used.
 Routine ScreenLoader::LoadData() {
-    if (!GM) co_return;
+    if (!GM || !flow) co_return;
     SetBar(0);
     co_await WaitSeconds{t};
-    GM->Preloader_1();
+    flow->Preloader_1();
     SetBar(0.2f);
     co_await WaitSeconds{t};
-    GM->Preloader_2();
+    flow->Preloader_2();
     SetBar(0.4f);
     co_await WaitSeconds{t};
-    GM->Preloader_3();
+    flow->Preloader_3();
     SetBar(0.6f);
     co_await WaitSeconds{t};
-    GM->Preloader_4();
+    flow->Preloader_4();
     SetBar(0.8f);
     co_await WaitSeconds{t};
-    GM->Preloader_5();
+    flow->Preloader_5();
     SetBar(1.0f);
     co_await WaitSeconds{t};
-    GM->TransitionToScene(GM->curStage != 0 ? "Home" : "Intro", 0.2f, true);
+    flow->TransitionToScene(GM->curStage != 0 ? "Home" : "Intro", 0.2f, true);
 }

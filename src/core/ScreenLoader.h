@@ -3,12 +3,14 @@
 #include "platform/Slider.h"
 
 class GameManager;
+class SceneFlow;
 
 // The loading screen: five start-up steps `t` seconds apart with a bar, then the first scene.
 class ScreenLoader : public platform::Component {
 public:
     platform::Slider* slider = nullptr;
-    GameManager* GM = nullptr;
+    GameManager* GM = nullptr;  // the record and the flow outlive the loader's scene
+    SceneFlow* flow = nullptr;
     float t = 0.3f;
 
     void Start() override;

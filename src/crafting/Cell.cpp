@@ -224,5 +224,5 @@ Vec2 Cell::PointerWorld() const {
 }
 
 void Cell::Sound(int slot) const {
-    if (GM && GM->SM) GM->SM->PlaySound(slot);
+    if (GM && SoundManager::instance) SoundManager::instance->PlaySound(slot);
 }

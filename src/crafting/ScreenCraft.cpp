@@ -111,7 +111,7 @@ void ScreenCraft::InitCells(const std::vector<int>& codes, std::vector<Ref<Cell>
 
 void ScreenCraft::Open(const std::string& _type) {
     if (_type == type) return;
-    if (GM->SM) GM->SM->Click();
+    if (SoundManager::instance) SoundManager::instance->Click();
     type = _type;
     GM->isTouch = false;
     Pop(kOpenPop);
@@ -355,5 +355,5 @@ void ScreenCraft::Pop(float from) {
 }
 
 void ScreenCraft::Sound(int slot) const {
-    if (GM->SM) GM->SM->PlaySound(slot);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(slot);
 }

@@ -2,6 +2,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "core/SceneEntry.h"
 #include "platform/Tween.h"
 
@@ -16,7 +17,7 @@ void CutSceneBase::Init() {
 }
 
 void CutSceneBase::Continue() {
-    GM->TransitionToScene("Home", 0.2f, true);
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene("Home", 0.2f, true);
 }
 
 void CutSceneBase::SelectScene(int num) {
@@ -79,5 +80,5 @@ void CutSceneBase::PlayMain(const std::string& state) {
 }
 
 void CutSceneBase::PlayMusicOnce(int slot) {
-    if (GM->SM) GM->SM->PlayMusic(slot, false);
+    if (SoundManager::instance) SoundManager::instance->PlayMusic(slot, false);
 }

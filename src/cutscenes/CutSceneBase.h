@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "cutscenes/Caption.h"
+#include "core/Caption.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Image.h"

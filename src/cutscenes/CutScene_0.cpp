@@ -1,6 +1,7 @@
 #include "cutscenes/CutScene_0.h"
 
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 
 void CutScene_0::Awake() {
     CutSceneHero::Awake();
@@ -81,5 +82,5 @@ void CutScene_0::End_Scene_5() {
 void CutScene_0::Continue() {
     if (selectBox != 1) return CutSceneBase::Continue();
     GM->curLevel = 3;
-    GM->TransitionToScene("Battle", 0.2f, true);
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene("Battle", 0.2f, true);
 }

@@ -1,6 +1,7 @@
 #include "cutscenes/CutScene_1.h"
 
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 
 void CutScene_1::Awake() {
     CutSceneHero::Awake();
@@ -64,5 +65,5 @@ void CutScene_1::Continue() {
     if (selectBox != 1) return CutSceneBase::Continue();
     GM->isPistol = 1;
     GM->curLevel = 4;
-    GM->TransitionToScene("Battle", 0.2f, true);
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene("Battle", 0.2f, true);
 }

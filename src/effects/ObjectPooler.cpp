@@ -1,6 +1,5 @@
 #include "effects/ObjectPooler.h"
 
-#include "core/GameManager.h"
 #include "effects/PooledObject.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -9,13 +8,14 @@ using platform::GameObject;
 using platform::Vec3;
 
 ObjectPooler* ObjectPooler::Instance = nullptr;
+platform::Ref<ObjectPooler> ObjectPooler::pool;
 
 void ObjectPooler::Awake() {
     Instance = this;
 }
 
 void ObjectPooler::Start() {
-    if (GameManager::instance) GameManager::instance->pool = this;
+    pool = this;
     PoolDictionary.clear();
     platform::Engine& engine = GetEngine();
     // The copies come to life together, already switched off.
@@ -27,8 +27,7 @@ void ObjectPooler::Start() {
 
 void ObjectPooler::OnDestroy() {
     if (Instance == this) Instance = nullptr;
-    if (GameManager::instance && GameManager::instance->pool == this)
-        GameManager::instance->pool = nullptr;
+    if (pool == this) pool = nullptr;
 }
 
 void ObjectPooler::BuildKind(int index, GameObject* root) {

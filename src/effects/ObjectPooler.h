@@ -13,6 +13,8 @@
 class ObjectPooler : public platform::Component {
 public:
     static ObjectPooler* Instance;
+    // The pool once its copies are made (from its Start); null before and once it is gone.
+    static platform::Ref<ObjectPooler> pool;
 
     std::vector<PoolObjects> Pool;
     std::map<PooledObjectType, PoolQueue> PoolDictionary;

@@ -3,6 +3,7 @@
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerController.h"
 #include "platform/Random.h"
 #include "platform/Time.h"

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "effects/IParticleEffect.h"
 #include "effects/ObjectPooler.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerController.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -60,13 +61,13 @@ void Bottle::ExtraUpdate() {
 }
 
 void Bottle::LandingSound() {
-    if (GM && GM->SM) GM->SM->PlaySound(kBottleSound);
+    if (GM && SoundManager::instance) SoundManager::instance->PlaySound(kBottleSound);
 }
 
 void Bottle::Land() {
-    if (GM && GM->pool) {
+    if (ObjectPooler::pool) {
         platform::GameObject* fx =
-            GM->pool->SpawnFromPool(PooledObjectType::bottle_fx, transform().Position());
+            ObjectPooler::pool->SpawnFromPool(PooledObjectType::bottle_fx, transform().Position());
         if (auto* effect = fx ? fx->GetComponent<IParticleEffect>() : nullptr)
             effect->Init(kBurstLayer);
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include "enemies/ThrowPath.h"
+#include "battle/ThrowPath.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 

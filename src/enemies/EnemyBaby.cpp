@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/BattleState.h"
+#include "battle/Battle.h"
 #include "battle/LevelData.h"
 #include "core/GameManager.h"
 #include "platform/Time.h"
@@ -21,14 +23,16 @@ void EnemyBaby::Init(int _curLine, int _curNum) {
 void EnemyBaby::UpdateData() {
     platform::Vec3 p = transform().Position();
     if (p.y > groundY) p.y = std::max(groundY, p.y - kFall);
-    if (p.x - GM->camPosX > 0) p.x -= kCrawl;
+    const BattleState* battle = Battle::State();
+    if (battle && p.x - battle->camPosX > 0) p.x -= kCrawl;
     transform().SetPosition(p);
     EnemyBase::UpdateData();
 }
 
 void EnemyBaby::EndAnimation() {
     float now = platform::Time::time();
-    bool close = transform().Position().x - GM->camPosX < kReach;
+    const BattleState* battle = Battle::State();
+    bool close = battle && transform().Position().x - battle->camPosX < kReach;
     if (isActive && attackTime < now && close) {
         ChangeState("_Attack");
         attackTime = now + attackDelay;

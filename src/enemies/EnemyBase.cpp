@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleState.h"
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
 #include "battle/EnemyStats.h"
@@ -12,6 +13,7 @@
 #include "effects/IParticleEffect.h"
 #include "effects/Money.h"
 #include "effects/ObjectPooler.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerController.h"
 #include "hud/EnHp.h"
 #include "platform/Engine.h"
@@ -73,7 +75,7 @@ void EnemyBase::InitAs(int _curLine, int _curNum, const std::string& firstState)
         sort->sortingOrder = curNum;
     }
     StartRoutine("Activation", Activation());
-    GM->enemyArr.push_back(this);
+    if (BattleState* battle = Battle::State()) battle->enemyArr.push_back(this);
 }
 
 void EnemyBase::ReadStats() {
@@ -86,11 +88,12 @@ void EnemyBase::ReadStats() {
 }
 
 Routine EnemyBase::Activation() {
-    while (transform().Position().x - GM->camPosX >= attackDistance)
+    while (Battle::State() &&
+           transform().Position().x - Battle::State()->camPosX >= attackDistance)
         co_await WaitSeconds{kActivationPoll};
     isActive = true;
     attackTime = Time::time() + attackDelay;
-    if (GM->SM) GM->SM->PlayWithCheck(ActivationSound);
+    if (SoundManager::instance) SoundManager::instance->PlayWithCheck(ActivationSound);
 }
 
 void EnemyBase::UpdateData() {
@@ -101,7 +104,8 @@ void EnemyBase::UpdateData() {
         return;
     }
     float x = front_point ? front_point->transform.Position().x : transform().Position().x;
-    if (x < GM->enPos) GM->enPos = x;
+    BattleState* battle = Battle::State();
+    if (battle && x < battle->enPos) battle->enPos = x;
 }
 
 void EnemyBase::EndAnimation() {
@@ -118,7 +122,7 @@ void EnemyBase::EndAnimation() {
 void EnemyBase::Attack() {
     if (!isActive) return;
     if (PlayerController* hero = Battle::Hero()) hero->Damage_Physical(power, punch);
-    if (GM->SM) GM->SM->PlayWithCheck(AttackSound);
+    if (SoundManager::instance) SoundManager::instance->PlayWithCheck(AttackSound);
 }
 
 void EnemyBase::ChangeState(const std::string& newState) {
@@ -209,13 +213,13 @@ void EnemyBase::Head() {
 }
 
 void EnemyBase::SoundDie() {
-    if (GM->SM) GM->SM->Death();
+    if (SoundManager::instance) SoundManager::instance->Death();
 }
 
 void EnemyBase::CreateMoney() {
-    if (!GM->pool) return;
+    if (!ObjectPooler::pool) return;
     for (int i = 0; i < kMoneyNotes; ++i) {
-        GameObject* note = GM->pool->SpawnFromPool(PooledObjectType::green, FxPosition());
+        GameObject* note = ObjectPooler::pool->SpawnFromPool(PooledObjectType::green, FxPosition());
         if (auto* money = note ? note->GetComponent<Money>() : nullptr)
             money->Init(transform().Position().y, layName);
     }
@@ -238,8 +242,8 @@ Vec3 EnemyBase::FxPosition() const {
 }
 
 void EnemyBase::SpawnEffect(PooledObjectType kind, Vec3 position) {
-    if (!GM->pool) return;
-    GameObject* fx = GM->pool->SpawnFromPool(kind, position);
+    if (!ObjectPooler::pool) return;
+    GameObject* fx = ObjectPooler::pool->SpawnFromPool(kind, position);
     if (auto* effect = fx ? fx->GetComponent<IParticleEffect>() : nullptr) effect->Init(layName);
 }
 
@@ -249,9 +253,18 @@ void EnemyBase::Throw(const platform::Template& debris, Vec3 position) {
         fall->Init(transform().Position().y, layName, true);
 }
 
+std::vector<EnemyBase*> EnemyBase::Listed() {
+    std::vector<EnemyBase*> listed;
+    if (const BattleState* battle = Battle::State())
+        for (BattleEnemy* enemy : battle->enemyArr) listed.push_back(static_cast<EnemyBase*>(enemy));
+    return listed;
+}
+
 // Searched from the end, as the list is walked from the end every frame.
 void EnemyBase::Unlist() {
-    std::vector<EnemyBase*>& list = GameManager::instance->enemyArr;
+    BattleState* battle = Battle::State();
+    if (!battle) return;
+    std::vector<BattleEnemy*>& list = battle->enemyArr;
     auto found = std::find(list.rbegin(), list.rend(), this);
     if (found != list.rend()) list.erase(std::next(found).base());
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "battle/BattleEnemy.h"
 #include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -14,7 +16,7 @@ enum class PooledObjectType : std::int32_t;
 // The common behaviour of every enemy and boss: stats, lane, activation, attack rhythm, damage,
 // knock-back, burning, death with its reward and debris, and removal. The virtual operations are
 // the ones the enemy kinds and bosses override, in slot order.
-class EnemyBase : public platform::Component {
+class EnemyBase : public BattleEnemy {
 public:
     GameManager* GM = nullptr;
     bool isFree = false;
@@ -51,29 +53,32 @@ public:
     void FixedUpdate() override;
     void OnDestroy() override;  // a destroyed enemy leaves enemyArr even without Free
 
-    virtual void Init(int _curLine, int _curNum);
-    virtual void UpdateData();
+    void Init(int _curLine, int _curNum) override;
+    void UpdateData() override;
     virtual void Death();
     virtual void Damage(int n, float punch, bool isCrit);
-    virtual void Damage_Melee(int n, float punch, bool isCrit);
-    virtual void Damage_Paw(int n, float punch, bool isCrit);
-    virtual void Damage_Gun(int n, float punch, bool isCrit);
-    virtual void Damage_Exposion(int n);
+    void Damage_Melee(int n, float punch, bool isCrit) override;
+    void Damage_Paw(int n, float punch, bool isCrit) override;
+    void Damage_Gun(int n, float punch, bool isCrit) override;
+    void Damage_Exposion(int n) override;
     virtual void Attack();
     virtual void EndAnimation();
     virtual void ChangeState(const std::string& newState);
     virtual platform::Routine Activation();
     virtual void Head();
     virtual void SoundDie();
-    virtual void Flame(int _power);
+    void Flame(int _power) override;
 
     void Free();
     void DamageInfo(int n, bool isCrit);
     void Hit_fx();
     void Deth_fx();
     platform::Routine Damage_Flame();
-    void Stop();
+    void Stop() override;
     bool IsBurning() const { return isFlame; }
+    // The enemies the running battle lists, in list order; none outside a battle. Every enemy
+    // the battle lists is one of these.
+    static std::vector<EnemyBase*> Listed();
 
 protected:
     // Init's steps, starting in `firstState`: a kind that starts otherwise than idle uses it.

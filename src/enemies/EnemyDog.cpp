@@ -1,5 +1,7 @@
 #include "enemies/EnemyDog.h"
 
+#include "battle/BattleState.h"
+#include "battle/Battle.h"
 #include "core/GameManager.h"
 #include "core/Saturating.h"
 #include "platform/Time.h"
@@ -14,7 +16,8 @@ constexpr float kBiteWithin = 2.5f;  // bites only this close
 void EnemyDog::UpdateData() {
     if (!isActive) return;
     platform::Vec3 p = transform().Position();
-    if (isRun && p.x - GM->camPosX > kRunUntil) {
+    const BattleState* battle = Battle::State();
+    if (isRun && battle && p.x - battle->camPosX > kRunUntil) {
         p.x -= kRunStep;
         transform().SetPosition(p);
     }
@@ -26,7 +29,8 @@ void EnemyDog::EndAnimation() {
     if (!isActive) return;
     isRun = false;
     float now = platform::Time::time();
-    float ahead = transform().Position().x - GM->camPosX;
+    const BattleState* battle = Battle::State();
+    float ahead = battle ? transform().Position().x - battle->camPosX : kBiteWithin;
     if (attackTime < now && ahead < kBiteWithin) {
         ChangeState("_Attack");
         attackTime = now + attackDelay;

@@ -1,5 +1,7 @@
 #include "enemies/EnemyWorm.h"
 
+#include "battle/BattleState.h"
+#include "battle/Battle.h"
 #include "core/GameManager.h"
 #include "platform/Time.h"
 
@@ -15,7 +17,8 @@ void EnemyWorm::Init(int _curLine, int _curNum) {
 
 // The state stays "_Stop" through the wake-up, so a hit does not cut it short.
 platform::Routine EnemyWorm::Activation() {
-    while (transform().Position().x - GM->camPosX >= attackDistance)
+    while (Battle::State() &&
+           transform().Position().x - Battle::State()->camPosX >= attackDistance)
         co_await platform::WaitSeconds{kPoll};
     if (hpObj) hpObj->SetActive(true);
     if (animator) animator->Play(kWakeUp);

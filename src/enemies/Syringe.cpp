@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "effects/IParticleEffect.h"
 #include "effects/ObjectPooler.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerController.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -45,7 +46,7 @@ void Syringe::Damage() {
                   Vec3{platform::Random::Range(-kHitSpread, kHitSpread),
                        platform::Random::Range(-kHitSpread, kHitSpread), 0};
         platform::GameObject* fx =
-            GM->pool ? GM->pool->SpawnFromPool(PooledObjectType::hit_fx, at) : nullptr;
+            ObjectPooler::pool ? ObjectPooler::pool->SpawnFromPool(PooledObjectType::hit_fx, at) : nullptr;
         if (auto* effect = fx ? fx->GetComponent<IParticleEffect>() : nullptr)
             effect->Init(kHitLayer);
         hero->Damage_Physical(power, kPunch);

@@ -1,4 +1,5 @@
 #include "fighters/CatController.h"
+#include "fighters/Fighters.h"
 
 #include <algorithm>
 
@@ -6,8 +7,8 @@
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
-#include "enemies/EnemyBase.h"
-#include "enemies/Grenade.h"
+#include "battle/BattleEnemy.h"
+#include "fighters/Grenade.h"
 #include "fighters/CatAnimator.h"
 #include "fighters/FighterStep.h"
 #include "fighters/PlayerAnimator.h"
@@ -53,8 +54,8 @@ constexpr int kGrenadeSound = 9;
 constexpr int kFlameSound = 6;
 constexpr const char* kEnemyTag = "Enemy";
 
-EnemyBase* EnemyOf(platform::BoxArea* area) {
-    return area->gameObject->GetComponentInParent<EnemyBase>();
+BattleEnemy* EnemyOf(platform::BoxArea* area) {
+    return area->gameObject->GetComponentInParent<BattleEnemy>();
 }
 
 // An enemy freed this frame keeps its area until the frame ends; it takes no more hits.
@@ -101,11 +102,11 @@ void CatController::FixedUpdate() {
     else
         p.x = step.Next(p.x, state == State::Run, isStep, curSpeed);
     transform().SetPosition(p);
-    GM->camPosX = std::max(GM->camPosX, p.x + kCameraLead);
+    Battle::LeadCamera(p.x + kCameraLead);
 }
 
 float CatController::Distance() const {
-    return GM->enPos - transform().Position().x;
+    return Battle::EnemyFront() - transform().Position().x;
 }
 
 void CatController::CheckDistance() {
@@ -127,7 +128,7 @@ void CatController::CheckDistance() {
             isStep = false;
         }
         Vec3 p = transform().Position();
-        p.x = GM->enPos - kStandDistance;
+        p.x = Battle::EnemyFront() - kStandDistance;
         transform().SetPosition(p);
     }
 }
@@ -153,16 +154,16 @@ void CatController::CheckState() {
         return;
     }
     state = State::Idle;
-    if (attackTime < platform::Time::time() && !GM->enemyArr.empty() &&
+    if (attackTime < platform::Time::time() && !Battle::NoEnemies() &&
         Distance() < kSwipeDistance) {
-        if (GM->SM) GM->SM->PlayCatSound(kSwipeSound);
+        if (SoundManager::instance) SoundManager::instance->PlayCatSound(kSwipeSound);
         state = State::Attack;
     }
     catAnimator->PlayAnimation(state);
 }
 
 void CatController::StartSuperAttack(SuperAttackName name) {
-    SoundManager* sm = GM->SM.Get();
+    SoundManager* sm = SoundManager::instance;
     switch (name) {
         case SuperAttackName::Paws:
             if (sm) sm->PlayCatSound(kPawsSound);
@@ -205,7 +206,7 @@ int CatController::Query(const platform::BoxArea* box) {
     return GetEngine().physics->OverlapBox(box->Center(), box->WorldSize(), mcolliders);
 }
 
-EnemyBase* CatController::GetNearestEnemyID() {
+BattleEnemy* CatController::GetNearestEnemyID() {
     int n = Query(attackBox);
     platform::BoxArea* nearest = nullptr;
     float bound = transform().Position().x + kTargetBound;
@@ -221,24 +222,24 @@ EnemyBase* CatController::GetNearestEnemyID() {
 }
 
 void CatController::Mele_Attack() {
-    if (!GM || GM->enemyArr.empty()) return;
-    if (EnemyBase* target = GetNearestEnemyID()) target->Damage_Paw(power, 0, false);
+    if (!GM || Battle::NoEnemies()) return;
+    if (BattleEnemy* target = GetNearestEnemyID()) target->Damage_Paw(power, 0, false);
 }
 
 void CatController::ClawDamage() {
-    if (!GM || GM->enemyArr.empty()) return;
-    if (EnemyBase* target = GetNearestEnemyID()) target->Damage_Paw(clawPower, 0, true);
+    if (!GM || Battle::NoEnemies()) return;
+    if (BattleEnemy* target = GetNearestEnemyID()) target->Damage_Paw(clawPower, 0, true);
 }
 
 void CatController::ClawAttack() {
     if (!GM) return;
     num -= 1;
-    if (GM->enemyArr.empty()) num = 0;
+    if (Battle::NoEnemies()) num = 0;
     if (num < 1) {
         CheckState();
         return;
     }
-    if (GM->SM) GM->SM->PlaySound(kSwipeSound);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kSwipeSound);
     catAnimator->PlayAnimation(state);
 }
 
@@ -246,22 +247,22 @@ void CatController::GunAttack() {
     if (!GM) return;
     curSpeed = kRecoil;
     num -= 1;
-    if (GM->enemyArr.empty()) num = 0;
+    if (Battle::NoEnemies()) num = 0;
     if (num < 1) {
         if (ak) ak->SetActive(true);
         CheckState();
         return;
     }
     catAnimator->PlayAnimation(state);
-    if (GM->SM) GM->SM->PlayCatSound(kShotSound);
-    if (EnemyBase* target = GetNearestEnemyID())
+    if (SoundManager::instance) SoundManager::instance->PlayCatSound(kShotSound);
+    if (BattleEnemy* target = GetNearestEnemyID())
         target->Damage_Gun(machinePower, platform::Random::Range(kShotPushMin, kShotPushMax), true);
 }
 
 void CatController::GrenadeAttack() {
     if (!GM) return;
-    float x = GM->enemyArr.empty() ? transform().Position().x + kGrenadeAlone
-                                   : GM->enemyArr.front()->transform().Position().x + kGrenadeLead;
+    float x = Battle::NoEnemies() ? transform().Position().x + kGrenadeAlone
+                                   : Battle::FirstEnemy()->transform().Position().x + kGrenadeLead;
     Vec3 start = grenadePos ? grenadePos->transform.Position() : transform().Position();
     platform::GameObject* made = GetEngine().Instantiate(grenadeTemplate, start);
     if (auto* grenade = made ? made->GetComponent<Grenade>() : nullptr)
@@ -277,7 +278,7 @@ platform::Routine CatController::FlameAttack() {
         int n = Query(flameBox);
         for (int i = n - 1; i >= 0; --i)
             if (IsEnemy(mcolliders[i]))
-                if (EnemyBase* enemy = EnemyOf(mcolliders[i])) enemy->Flame(flamePower);
+                if (BattleEnemy* enemy = EnemyOf(mcolliders[i])) enemy->Flame(flamePower);
         co_await platform::WaitSeconds{kFlameTick};
     }
 }
@@ -294,7 +295,7 @@ void CatController::StopFlame() {
 void CatController::EndFlameEarly() {
     if (state != State::Flame) return;
     catAnimator->End_Flame();
-    if (GM && GM->SM) GM->SM->StopCatSound();
+    if (GM && SoundManager::instance) SoundManager::instance->StopCatSound();
 }
 
 void CatController::PlayerDeath() {

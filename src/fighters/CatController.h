@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "hud/SuperAttackName.h"
+#include "battle/SuperAttackName.h"
+#include "battle/BattleFighter.h"
 #include "platform/Component.h"
 #include "platform/Physics2D.h"
 #include "platform/Routine.h"
@@ -12,13 +13,13 @@
 class GameManager;
 class CatAnimator;
 class BtnAttack;
-class EnemyBase;
+class BattleEnemy;
 
 // The hero's cat in a battle: walks right by itself, stops a little behind the hero's distance
 // before the nearest active enemy, swipes at every clip end, and carries out the paw flurry, the
 // machine-gun burst, the grenade and the flame spray on order. It is never hurt; when the hero
 // falls it drags him off. Its object is active only once the cat has joined the hero.
-class CatController : public platform::Component {
+class CatController : public BattleFighter {
 public:
     enum class State : int {
         Idle = 0,
@@ -49,7 +50,8 @@ public:
 
     void FixedUpdate() override;
 
-    void Init();
+    void Init() override;
+    bool IsDown() const override { return false; }  // the cat does not fall
     void Activate();
     void AddSuperAttack(SuperAttackName spell_Name);
     void CheckState();
@@ -76,7 +78,7 @@ public:
     std::string Describe() const override;
 
 private:
-    EnemyBase* GetNearestEnemyID();
+    BattleEnemy* GetNearestEnemyID();
     int Query(const platform::BoxArea* box);  // fills mcolliders, returns how many it holds
     void StartSuperAttack(SuperAttackName name);
     void EndFlameEarly();

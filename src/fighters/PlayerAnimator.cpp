@@ -130,7 +130,7 @@ void PlayerAnimator::Pistol_Attack() {
 }
 
 void PlayerAnimator::Whoosh() {
-    if (GM && GM->SM) GM->SM->PlayPlayerSound(kWhooshSound);
+    if (GM && SoundManager::instance) SoundManager::instance->PlayPlayerSound(kWhooshSound);
 }
 
 void PlayerAnimator::StartCoffeeAnimation() {
@@ -139,7 +139,7 @@ void PlayerAnimator::StartCoffeeAnimation() {
 }
 
 void PlayerAnimator::CoffeeFx() {
-    if (GM && GM->SM) GM->SM->PlaySound(kCoffeeSound);
+    if (GM && SoundManager::instance) SoundManager::instance->PlaySound(kCoffeeSound);
     if (coffeeFx) coffeeFx->Play();
 }
 

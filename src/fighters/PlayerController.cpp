@@ -8,14 +8,14 @@
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
-#include "enemies/EnemyBase.h"
+#include "battle/BattleEnemy.h"
+#include "battle/BattleState.h"
 #include "fighters/CatController.h"
 #include "fighters/FighterStep.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerSkin.h"
 #include "hud/BtnAttack.h"
-#include "hud/HPController.h"
-#include "hud/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -47,8 +47,8 @@ constexpr const char* kNumberLayer = "Layr_2";
 constexpr const char* kEnemyTag = "Enemy";
 
 // Whoever owns the area: the enemy's hit area sits on the enemy or on one of its children.
-EnemyBase* EnemyOf(platform::BoxArea* area) {
-    return area->gameObject->GetComponentInParent<EnemyBase>();
+BattleEnemy* EnemyOf(platform::BoxArea* area) {
+    return area->gameObject->GetComponentInParent<BattleEnemy>();
 }
 
 // An enemy freed this frame still has its area until the frame ends; it takes no more hits.
@@ -64,10 +64,10 @@ void PlayerController::FixedUpdate() {
     platform::Vec3 p = transform().Position();
     p.x = FighterStep{speedX, kKnockBackDecay}.Next(p.x, state == State::Run, isStep, curSpeed);
     transform().SetPosition(p);
-    GM->camPosX = std::max(GM->camPosX, p.x + kCameraLead);
+    Battle::LeadCamera(p.x + kCameraLead);
 }
 
-float PlayerController::Distance() const { return GM->enPos - transform().Position().x; }
+float PlayerController::Distance() const { return Battle::EnemyFront() - transform().Position().x; }
 
 void PlayerController::CheckDistance() {
     if (state == State::Leg_Attack) return;
@@ -90,7 +90,7 @@ void PlayerController::CheckDistance() {
             isStep = false;
         }
         platform::Vec3 p = transform().Position();
-        p.x = GM->enPos - kStandDistance;
+        p.x = Battle::EnemyFront() - kStandDistance;
         transform().SetPosition(p);
     }
 }
@@ -112,7 +112,7 @@ void PlayerController::CheckState() {
         superAttackArr.erase(superAttackArr.begin());
         return;
     }
-    bool inReach = !GM->enemyArr.empty() && Distance() < kPunchDistance;
+    bool inReach = !Battle::NoEnemies() && Distance() < kPunchDistance;
     state = inReach ? State::Mele_Attack : State::Idle;
     playerAnimator->PlayAnimation(state);
 }
@@ -140,7 +140,7 @@ int PlayerController::QueryReach() {
                                            mcolliders);
 }
 
-EnemyBase* PlayerController::GetNearestEnemyID() {
+BattleEnemy* PlayerController::GetNearestEnemyID() {
     int n = QueryReach();
     platform::BoxArea* nearest = nullptr;
     float bound = transform().Position().x + kTargetBound;
@@ -156,9 +156,9 @@ EnemyBase* PlayerController::GetNearestEnemyID() {
 }
 
 void PlayerController::Melee_Attack() {
-    if (!GM || GM->enemyArr.empty()) return;
-    if (GM->SM) GM->SM->Player_Hit();
-    EnemyBase* target = GetNearestEnemyID();
+    if (!GM || Battle::NoEnemies()) return;
+    if (SoundManager::instance) SoundManager::instance->Player_Hit();
+    BattleEnemy* target = GetNearestEnemyID();
     if (!target) return;
     if (platform::Random::Range(0, 100) < crit)
         target->Damage_Melee(power * kCritFactor, kPunchPush, true);
@@ -169,23 +169,23 @@ void PlayerController::Melee_Attack() {
 }
 
 void PlayerController::Leg_Attack() {
-    if (!GM || GM->enemyArr.empty()) return;
+    if (!GM || Battle::NoEnemies()) return;
     int n = QueryReach();
     for (int i = n - 1; i >= 0; --i) {
         if (!IsEnemy(mcolliders[i])) continue;
-        if (EnemyBase* enemy = EnemyOf(mcolliders[i]))
+        if (BattleEnemy* enemy = EnemyOf(mcolliders[i]))
             enemy->Damage_Melee(legPower, platform::Random::Range(kKickPushMin, kKickPushMax),
                                 true);
     }
-    if (GM->SM) GM->SM->PlayPlayerSound(kKickSound);
+    if (SoundManager::instance) SoundManager::instance->PlayPlayerSound(kKickSound);
 }
 
 void PlayerController::Pistol_Attack() {
     if (!GM) return;
-    if (GM->SM) GM->SM->PlayPlayerSound(kShotSound);
+    if (SoundManager::instance) SoundManager::instance->PlayPlayerSound(kShotSound);
     curSpeed = kRecoil;
-    if (GM->enemyArr.empty()) return;
-    if (EnemyBase* target = GetNearestEnemyID()) target->Damage_Melee(gunPower, kShotPush, true);
+    if (Battle::NoEnemies()) return;
+    if (BattleEnemy* target = GetNearestEnemyID()) target->Damage_Melee(gunPower, kShotPush, true);
 }
 
 void PlayerController::Damage_Physical(int n, float punch) {
@@ -202,28 +202,28 @@ void PlayerController::Damage_Physical(int n, float punch) {
         Die();
         HandOverDeath();
     }
-    if (lm && lm->uiManager && lm->uiManager->hpController)
-        lm->uiManager->hpController->UpdateHP(maxHp > 0 ? curHp / maxHp : 0);
+    if (lm && lm->uiManager) lm->uiManager->UpdateHP(maxHp > 0 ? curHp / maxHp : 0);
 }
 
 // The cat drags the fallen hero off and leaves by itself; alone, the hero leaves after a while.
 void PlayerController::HandOverDeath() {
     if (LevelManager* lm = Battle::Level()) {
-        if (GM->isCat != 0 && lm->cat)
-            lm->cat->PlayerDeath();
+        if (GM->isCat != 0 && Battle::Cat())
+            Battle::Cat()->PlayerDeath();
         else
             lm->DelayExitToHome(kExitDelay);
     }
-    for (EnemyBase* enemy : GM->enemyArr) enemy->Stop();
+    if (BattleState* battle = Battle::State())
+        for (BattleEnemy* enemy : battle->enemyArr) enemy->Stop();
 }
 
 void PlayerController::Die() {
     isDie = true;
-    GM->GameplayStop();
+    if (BattleState* battle = Battle::State()) battle->GameplayStop();
     platform::Time::SetTimeScale(1);
     if (LevelManager* level = Battle::Level()) level->isSpeedAvailable = false;
     playerAnimator->Death();
-    if (GM->SM) GM->SM->PlayMusic(kDeathMusic, false);
+    if (SoundManager::instance) SoundManager::instance->PlayMusic(kDeathMusic, false);
 }
 
 void PlayerController::Stop() {

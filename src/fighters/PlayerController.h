@@ -2,7 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "hud/SuperAttackName.h"
+#include "battle/SuperAttackName.h"
+#include "battle/BattleFighter.h"
 #include "platform/Component.h"
 #include "platform/Physics2D.h"
 #include "platform/SpriteRenderer.h"
@@ -10,11 +11,11 @@
 class GameManager;
 class PlayerAnimator;
 class BtnAttack;
-class EnemyBase;
+class BattleEnemy;
 
 // The hero in a battle: walks right by himself, stops before the nearest active enemy, punches at
 // every clip end, kicks and shoots on order, takes hits through his armour and dies.
-class PlayerController : public platform::Component {
+class PlayerController : public BattleFighter {
 public:
     enum class State : int {
         Mele_Attack = 0,
@@ -45,7 +46,8 @@ public:
 
     void FixedUpdate() override;
 
-    void Init();
+    void Init() override;
+    bool IsDown() const override { return isDie; }
     void Activate();
     void AddSuperAttack(SuperAttackName spell_Name);
     void CheckState();
@@ -74,7 +76,7 @@ public:
     size_t QueuedAttacks() const { return superAttackArr.size(); }
 
 private:
-    EnemyBase* GetNearestEnemyID();
+    BattleEnemy* GetNearestEnemyID();
     int QueryReach();  // fills mcolliders, returns how many areas it holds
     void StartSuperAttack(SuperAttackName name);
     void HandOverDeath();

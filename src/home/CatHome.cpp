@@ -29,5 +29,5 @@ void CatHome::OnPointerDown() {
     isSleep = false;
     if (animator) animator->Play("CatEat");
     GameManager* gm = GameManager::instance;
-    if (gm && gm->SM) gm->SM->PlaySound(kEatSound);
+    if (gm && SoundManager::instance) SoundManager::instance->PlaySound(kEatSound);
 }

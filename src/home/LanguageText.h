@@ -1,5 +1,5 @@
 #pragma once
-#include "cutscenes/Caption.h"
+#include "core/Caption.h"
 #include "platform/Component.h"
 #include "platform/Text.h"
 

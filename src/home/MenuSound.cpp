@@ -7,7 +7,7 @@ namespace MenuSound {
 
 void Play(int slot) {
     GameManager* gm = GameManager::instance;
-    if (gm && gm->SM) gm->SM->PlaySound(slot);
+    if (gm && SoundManager::instance) SoundManager::instance->PlaySound(slot);
 }
 
 }  // namespace MenuSound

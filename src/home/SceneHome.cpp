@@ -2,11 +2,12 @@
 
 #include "audio/SoundManager.h"
 #include "core/AdsManager.h"
+#include "core/Caption.h"
 #include "core/GameManager.h"
 #include "core/Saturating.h"
 #include "core/SceneEntry.h"
+#include "core/SceneFlow.h"
 #include "crafting/ScreenCraft.h"
-#include "cutscenes/Caption.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "home/CoffeeScreen.h"
@@ -31,7 +32,21 @@ const Caption kDay{"День ", "Day "};
 
 }  // namespace
 
-void SceneHome::Awake() { entered_ = RequireGameState(*this); }
+void SceneHome::Awake() {
+    entered_ = RequireGameState(*this);
+    if (!entered_ || !AdsManager::instance) return;
+    AdsManager::instance->onRewardAtHome.AddListener([home = platform::Ref<SceneHome>(this)](
+                                                         const std::string& placement) {
+        if (!home) return;
+        if (placement == "Case") home->RewardCase();
+        if (placement == "Cofe") home->RewardCoffee();
+    });
+}
+
+// The home is the one that listens for its videos; once it goes, nobody does.
+void SceneHome::OnDestroy() {
+    if (AdsManager::instance) AdsManager::instance->onRewardAtHome.RemoveAllListeners();
+}
 
 void SceneHome::Start() {
     if (!entered_) return;
@@ -45,7 +60,6 @@ void SceneHome::Start() {
     if (coffeeMachine) coffeeMachine->SetActive(GM->isCoffeeMachine == 1);
     if (GM->isFromBattle) ComeBackFromBattle();
     ShowDay();
-    GM->GameplayStop();
     if (ScreenSettings::ReopensAfterLanguageSwitch()) ChangeState("settings");
 }
 
@@ -100,7 +114,7 @@ void SceneHome::Lock(platform::Image* image) {
 }
 
 void SceneHome::Click() {
-    if (GM && GM->SM) GM->SM->PlaySound(kClickSound);
+    if (GM && SoundManager::instance) SoundManager::instance->PlaySound(kClickSound);
 }
 
 void SceneHome::SetHeroLayer(const char* layer) {
@@ -245,8 +259,8 @@ void SceneHome::ToBattle() {
 }
 
 void SceneHome::successCallback() {
-    GM->TransitionToScene("Map", 0.2f, true);
-    if (GM->SM) GM->SM->PlaySound(kLeaveSound);
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene("Map", 0.2f, true);
+    if (SoundManager::instance) SoundManager::instance->PlaySound(kLeaveSound);
 }
 
 void SceneHome::errorCallback() { successCallback(); }

@@ -40,6 +40,7 @@ public:
     platform::Ref<platform::GameObject> homeButtons;  // the room's own buttons, shown in "normal"
 
     void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;  // the day label follows a language switch
 

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Language.h"
+#include "core/SceneFlow.h"
 #include "core/SceneEntry.h"
 #include "platform/Tween.h"
 
@@ -31,4 +32,6 @@ void SceneMap::Start() {
     Invoke("LoadScene", [this] { LoadScene(); }, kStay);
 }
 
-void SceneMap::LoadScene() { GM->TransitionToScene("Battle", 0.2f, true); }
+void SceneMap::LoadScene() {
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene("Battle", 0.2f, true);
+}

@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "core/Language.h"
+#include "core/SceneFlow.h"
 #include "home/MenuSound.h"
 #include "home/MenuText.h"
 #include "platform/Browser.h"
@@ -35,17 +36,17 @@ void ScreenCredits::Close() {
 }
 
 void ScreenCredits::Open_Rate() {
-    OpenLink(GameManager::instance ? GameManager::instance->settings.rateUrl : kDefaults.rateUrl);
+    OpenLink(SceneFlow::instance ? SceneFlow::instance->settings.rateUrl : kDefaults.rateUrl);
 }
 
 void ScreenCredits::Open_More() {
-    OpenLink(GameManager::instance ? GameManager::instance->settings.moreGamesUrl
-                                   : kDefaults.moreGamesUrl);
+    OpenLink(SceneFlow::instance ? SceneFlow::instance->settings.moreGamesUrl
+                                 : kDefaults.moreGamesUrl);
 }
 
 void ScreenCredits::Open_private() {
-    OpenLink(GameManager::instance ? GameManager::instance->settings.privacyUrl
-                                   : kDefaults.privacyUrl);
+    OpenLink(SceneFlow::instance ? SceneFlow::instance->settings.privacyUrl
+                                 : kDefaults.privacyUrl);
 }
 
 // The browser service takes only http(s) pages, so a setting cannot start anything else.
@@ -72,7 +73,7 @@ void ScreenCredits::Translate() {
 }
 
 void ScreenCredits::WriteLabels(const std::string& language) {
-    const GameSettings& s = GameManager::instance ? GameManager::instance->settings : kDefaults;
+    const GameSettings& s = SceneFlow::instance ? SceneFlow::instance->settings : kDefaults;
     WriteText(gameTxt.Get(), {s.authorLineRu.c_str(), s.authorLineEn.c_str()}, language);
     WriteText(privateTxt.Get(), kPrivacy, language);
     WriteText(rateTxt.Get(), kRate, language);

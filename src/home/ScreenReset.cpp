@@ -1,6 +1,7 @@
 #include "home/ScreenReset.h"
 
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "home/MenuText.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -33,8 +34,8 @@ void ScreenReset::Touch_Yes() {
     gameObject->SetActive(false);
     if (restartAtOnce)
         GetEngine().LoadScene("Stage_1");
-    else
-        GM->TransitionToScene("Intro", kToIntro, true);
+    else if (SceneFlow* flow = SceneFlow::instance)
+        flow->TransitionToScene("Intro", kToIntro, true);
 }
 
 void ScreenReset::Touch_No() {

@@ -5,6 +5,7 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "home/MenuSound.h"
 #include "home/MenuText.h"
 #include "home/ScreenReset.h"
@@ -81,13 +82,13 @@ void ScreenSettings::Close() {
 void ScreenSettings::ApplyMusic(float volume) {
     GM->musVolume = volume;
     if (musSlider) musSlider->SetValueWithoutNotify(volume);
-    if (GM->SM) GM->SM->InitMusicVolume(volume);
+    if (SoundManager::instance) SoundManager::instance->InitMusicVolume(volume);
 }
 
 void ScreenSettings::ApplySound(float volume) {
     GM->soundVolume = volume;
     if (soundSlider) soundSlider->SetValueWithoutNotify(volume);
-    if (GM->SM) GM->SM->InitSoundVolume(volume);
+    if (SoundManager::instance) SoundManager::instance->InitSoundVolume(volume);
 }
 
 void ScreenSettings::Plus_Mus() {
@@ -141,7 +142,7 @@ void ScreenSettings::SwitchLanguage(const char* language) {
     GM->language = language;
     Translate();
     reopenFor_ = GM;
-    GM->TransitionToScene("Home", kLanguageFade, true);
+    if (SceneFlow* flow = SceneFlow::instance) flow->TransitionToScene("Home", kLanguageFade, true);
 }
 
 bool ScreenSettings::ReopensAfterLanguageSwitch() {

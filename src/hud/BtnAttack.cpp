@@ -3,8 +3,6 @@
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
-#include "fighters/CatController.h"
-#include "fighters/PlayerController.h"
 #include "platform/Button.h"
 #include "platform/Resources.h"
 
@@ -59,13 +57,8 @@ void BtnAttack::Action() {
     curTime = 0;
 }
 
-// Kick and pistol are the hero's, the rest the cat's.
-void BtnAttack::Order() {
-    bool hero = attackName == SuperAttackName::Leg || attackName == SuperAttackName::Pistol;
-    if (PlayerController* player = hero ? Battle::Hero() : nullptr)
-        player->AddSuperAttack(attackName);
-    if (CatController* cat = hero ? nullptr : Battle::Cat()) cat->AddSuperAttack(attackName);
-}
+// The fighter whose attack it is listens: kick and pistol are the hero's, the rest the cat's.
+void BtnAttack::Order() { onOrder.Invoke(attackName); }
 
 void BtnAttack::StartReload() {
     StopRoutine("MyTimer");

@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-#include "hud/SuperAttackName.h"
+#include "battle/SuperAttackName.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
+#include "platform/UiEvent.h"
 
 class GameManager;
 
@@ -17,6 +18,8 @@ public:
     float maxTime = 5;
     bool isAvaliable = true;
     platform::GameObject* key = nullptr;  // the keyboard-hint badge
+    // The attack is ordered (a tap while ready).
+    platform::UiEvent<SuperAttackName> onOrder;
 
     void Awake() override;  // binds the tap to Action
     void Init();

@@ -1,5 +1,6 @@
 #include "hud/PauseScreen.h"
 
+#include "battle/BattleState.h"
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
@@ -11,7 +12,7 @@ constexpr int kPauseMusic = 0;
 constexpr int kBattleMusic = 1;
 
 SoundManager* Sound() {
-    return GameManager::instance ? GameManager::instance->SM.Get() : nullptr;
+    return GameManager::instance ? SoundManager::instance : nullptr;
 }
 
 void Click() {
@@ -27,7 +28,7 @@ void PauseScreen::Open() {
     gameObject->SetActive(true);
     Click();
     Music(kPauseMusic);
-    if (GameManager::instance) GameManager::instance->GameplayStop();
+    if (BattleState* battle = Battle::State()) battle->GameplayStop();
     platform::Time::SetTimeScale(0);
 }
 
@@ -36,7 +37,7 @@ void PauseScreen::Continue() {
     Click();
     Music(kBattleMusic);
     gameObject->SetActive(false);
-    if (GameManager::instance) GameManager::instance->GameplayStart();
+    if (BattleState* battle = Battle::State()) battle->GameplayStart();
 }
 
 void PauseScreen::Exit() {

@@ -3,9 +3,9 @@
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
-#include "fighters/PlayerController.h"
 #include "hud/AttackBar.h"
 #include "hud/HPController.h"
+#include "hud/PauseScreen.h"
 #include "hud/Progress.h"
 #include "hud/SpeedBtn.h"
 #include "hud/StageClear.h"
@@ -50,8 +50,20 @@ void UIManager::UpdateBossHP(float n) {
     if (line) line->fillAmount = n;
 }
 
+void UIManager::UpdateHP(float n) {
+    if (hpController) hpController->UpdateHP(n);
+}
+
 void UIManager::ResetSpeed() {
     if (speedBtn) speedBtn->ResetSpeed();
+}
+
+void UIManager::ShowStageClear(int stage) {
+    if (stageClear) stageClear->Play(stage);
+}
+
+void UIManager::OpenPause() {
+    if (pauseScreen) pauseScreen->Open();
 }
 
 // Escape, or the window losing the focus, asks the level manager for the pause screen, as its
@@ -77,5 +89,5 @@ Routine UIManager::CoffeeTimer() {
 void UIManager::EndCoffee() {
     Show(coffeObject, false);
     GM->isCoffee = false;
-    if (PlayerController* hero = Battle::Hero()) hero->StopCoffe();
+    onCoffeeOver.Invoke();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/LevelView.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 
@@ -8,9 +9,10 @@ class Progress;
 class HPController;
 class StageClear;
 class SpeedBtn;
+class PauseScreen;
 
-// The battle HUD controller.
-class UIManager : public platform::Component {
+// The battle HUD controller: what the level shows of itself.
+class UIManager : public LevelView {
 public:
     GameManager* GM = nullptr;
     AttackBar* attackBar = nullptr;
@@ -23,12 +25,16 @@ public:
     platform::GameObject* coffeObject = nullptr;
     platform::Image* coffeLine = nullptr;
     SpeedBtn* speedBtn = nullptr;
+    platform::Ref<PauseScreen> pauseScreen;
 
-    void Init();
-    void UpdateProgress(float n);
-    void Init_To_Boss();
-    void UpdateBossHP(float n);
-    void ResetSpeed();
+    void Init() override;
+    void UpdateProgress(float n) override;
+    void Init_To_Boss() override;
+    void UpdateBossHP(float n) override;
+    void UpdateHP(float n) override;
+    void ResetSpeed() override;
+    void ShowStageClear(int stage) override;
+    void OpenPause() override;
     void Update() override;  // escape opens the pause screen
 
 private:

@@ -17,7 +17,7 @@ void PassNum::Init() {
 void PassNum::Next() {
     num = num >= 9 ? 0 : num + 1;
     GameManager* gm = GameManager::instance;
-    if (gm && gm->SM) gm->SM->PlaySound(kTurnSlot);
+    if (gm && SoundManager::instance) SoundManager::instance->PlaySound(kTurnSlot);
     Change();
 }
 

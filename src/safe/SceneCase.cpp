@@ -8,7 +8,6 @@
 #include "core/GameManager.h"
 #include "crafting/ItemCase.h"
 #include "crafting/ScreenCraft.h"
-#include "home/SceneHome.h"
 #include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -45,8 +44,6 @@ void SceneCase::Init() {
     GM = GameManager::instance;
     SetActive(indic, GM->isCase == 1);
     if (NoCode(GM->pass)) DrawCode();
-    if (!screenCraft.Get())
-        if (SceneHome* home = sceneHome.Get()) screenCraft = home->screenCraft.Get();
     for (auto& wheel : passArr)
         if (PassNum* w = wheel.Get()) w->Init();
     if (platform::Animator* player = animator.Get()) player->SetEnabled(false);
@@ -195,7 +192,7 @@ void SceneCase::Exit() {
     for (auto it = arr.rbegin(); it != arr.rend(); ++it)
         if (GameObject* item = it->Get()) GetEngine().Destroy(item);
     arr.clear();
-    if (SceneHome* home = sceneHome.Get()) home->CloseCase();
+    onExit.Invoke();
 }
 
 std::string SceneCase::Describe() const {
@@ -204,5 +201,5 @@ std::string SceneCase::Describe() const {
 }
 
 void SceneCase::Sound(int slot) const {
-    if (GM && GM->SM) GM->SM->PlaySound(slot);
+    if (GM && SoundManager::instance) SoundManager::instance->PlaySound(slot);
 }

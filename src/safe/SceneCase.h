@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/UiEvent.h"
 #include "platform/Routine.h"
 #include "platform/Template.h"
 
@@ -11,7 +12,6 @@ class Animator;
 }
 class GameManager;
 class PassNum;
-class SceneHome;
 class ScreenCraft;
 
 // The safe of the home base: a three-digit code lock, or a rewarded advertisement after which the
@@ -29,8 +29,9 @@ public:
     static constexpr float kShakeReach = 24;    // reference pixels to each side
 
     GameManager* GM = nullptr;
-    platform::Ref<SceneHome> sceneHome;      // set by the home builder
-    platform::Ref<ScreenCraft> screenCraft;  // taken from the home scene at Init when not set
+    platform::Ref<ScreenCraft> screenCraft;  // set by the home builder
+    // The back button has put the safe away: the home closes it.
+    platform::UiEvent<> onExit;
     std::vector<platform::Ref<PassNum>> passArr;
     platform::Ref<platform::GameObject> buttonsObj;
     platform::Ref<platform::GameObject> caseObj;
@@ -51,7 +52,7 @@ public:
     void Init();            // from SceneHome's Start when curStage > 2
     void Open();            // the "case" state
     void Reward();          // SceneHome::RewardCase, only in state "case"
-    void Exit();            // its back button; ends in sceneHome->CloseCase()
+    void Exit();            // its back button; ends in onExit
     void CheckPass();
     void ShowAd();
     void successCallback() { Reward(); }

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/GameSession.h"
-#include "app/SceneQuery.h"
+#include "platform/SceneQuery.h"
 #include "app/WindowFrontEnd.h"
 #include "core/GameManager.h"
 #include "platform/Canvas.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/SceneQuery.h"
+#include "platform/SceneQuery.h"
 #include "audio/SoundManager.h"
 #include "content/Scenes.h"
 #include "core/GameManager.h"

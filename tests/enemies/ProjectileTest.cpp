@@ -8,7 +8,7 @@
 
 #include "content/ProjectileTemplates.h"
 #include "enemies/Bottle.h"
-#include "enemies/Grenade.h"
+#include "fighters/Grenade.h"
 #include "enemies/Syringe.h"
 #include "support/BattleBench.h"
 

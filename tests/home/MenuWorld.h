@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/SceneQuery.h"
+#include "platform/SceneQuery.h"
 #include "audio/SoundManager.h"
 #include "content/MenuScreens.h"
 #include "core/GameCanvas.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/SceneQuery.h"
+#include "platform/SceneQuery.h"
 #include "audio/SoundManager.h"
 #include "battle/LevelManager.h"
 #include "content/BattleHud.h"

@@ -33,7 +33,7 @@ struct AutoplayRun {
         line.seed = seed;
         line.adMode = "ready";
         session.emplace(line, dir);
-        bot.emplace(*session, seed);
+        bot.emplace(session->GetEngine(), seed);
     }
     ~AutoplayRun() {
         bot.reset();

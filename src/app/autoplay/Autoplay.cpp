@@ -3,18 +3,18 @@
 #include "app/autoplay/BotRules.h"
 #include "core/GameManager.h"
 
-Autoplay::Autoplay(GameSession& session, uint32_t seed)
-    : session_(session),
-      hands_(session.GetEngine()),
-      turn_(session.GetEngine(), hands_),
-      watch_(session.GetEngine()),
+Autoplay::Autoplay(platform::Engine& engine, uint32_t seed)
+    : engine_(engine),
+      hands_(engine),
+      turn_(engine, hands_),
+      watch_(engine),
       report_(seed) {}
 
-double Autoplay::GameSeconds() const { return session_.GetEngine().time.time; }
+double Autoplay::GameSeconds() const { return engine_.time.time; }
 
 CampaignEnd Autoplay::Play(std::optional<int> untilStage,
                            const std::function<void(const LevelRow&, const Autoplay&)>& onRow) {
-    platform::Engine& engine = session_.GetEngine();
+    platform::Engine& engine = engine_;
     const auto& rules = BotRules::ByScene();
     for (;;) {
         const std::string& scene = engine.ActiveScene();
@@ -26,7 +26,7 @@ CampaignEnd Autoplay::Play(std::optional<int> untilStage,
         // At the goal the bot only waits for the save; it touches nothing more.
         if (!hands_.Busy() && settled_ == 0 && rule != rules.end()) rule->second(turn_);
         hands_.Feed();
-        session_.Step();
+        engine_.Step(kFrame);
         if (auto row = watch_.AfterFrame()) {
             report_.Add(*row);
             if (onRow) onRow(*row, *this);
@@ -44,7 +44,7 @@ CampaignEnd Autoplay::Play(std::optional<int> untilStage,
 // The goal is home after the ending, or home with the stages asked for done. The run stops
 // there once the home's save has had time to be written.
 bool Autoplay::AtGoal(std::optional<int> untilStage) {
-    const std::string& scene = session_.GetEngine().ActiveScene();
+    const std::string& scene = engine_.ActiveScene();
     const GameManager* gm = GameManager::instance;
     if (scene == "Final") sawEnding_ = true;
     return scene == "Home" && gm && (untilStage ? gm->curStage >= *untilStage : sawEnding_);
@@ -55,7 +55,7 @@ CampaignEnd Autoplay::End(std::string result, std::string reason) const {
     end.result = std::move(result);
     end.reason = std::move(reason);
     end.gameSeconds = GameSeconds();
-    end.frames = session_.GetEngine().time.frameCount;
+    end.frames = engine_.time.frameCount;
     if (const GameManager* gm = GameManager::instance) {
         end.stage = gm->curStage;
         end.last = Holdings::Of(*gm);

@@ -50,7 +50,7 @@ void ChooseWeapon(BotTurn& t) {
 int AwakeEnemies() {
     int n = 0;
     if (GameManager::instance)
-        for (const EnemyBase* e : GameManager::instance->enemyArr) n += e->isActive && e->curHp > 0;
+        for (const EnemyBase* e : EnemyBase::Listed()) n += e->isActive && e->curHp > 0;
     return n;
 }
 

@@ -1,6 +1,6 @@
 #include "app/autoplay/BotTurn.h"
 
-#include "app/SceneQuery.h"
+#include "platform/SceneQuery.h"
 
 namespace {
 // Whether the path names this object last ("A/B" or "B" for an object named "B").

@@ -44,15 +44,17 @@ void LevelWatch::Begin(LevelManager& level) {
 
 void LevelWatch::Follow(LevelManager& level) {
     const GameManager& gm = *GameManager::instance;
-    if (const PlayerController* hero = level.player.Get()) {
+    // The level's hero is the battle scene's PlayerController.
+    if (const auto* hero = static_cast<const PlayerController*>(level.player.Get())) {
         row_.heroHp = hero->CurHp();
         row_.heroMaxHp = hero->MaxHp();
         row_.heroPower = hero->Power();
     }
     row_.kills = level.curKill;
     // An enemy counts once, from the first frame it is listed.
-    std::set<const EnemyBase*> listed(gm.enemyArr.begin(), gm.enemyArr.end());
-    for (const EnemyBase* enemy : gm.enemyArr)
+    const std::vector<EnemyBase*> enemies = EnemyBase::Listed();
+    std::set<const EnemyBase*> listed(enemies.begin(), enemies.end());
+    for (const EnemyBase* enemy : enemies)
         if (!listed_.count(enemy)) row_.enemyHp += enemy->maxHp;
     listed_ = std::move(listed);
     // Read while the level is on: the scene that follows (the home) moves the day on at once.

@@ -1,4 +1,4 @@
-#include "enemies/ThrowPath.h"
+#include "battle/ThrowPath.h"
 
 ThrowPath ThrowPath::Through(platform::Vec2 p0, platform::Vec2 p1, platform::Vec2 p2) {
     if (p0.x == p1.x || p0.x == p2.x || p1.x == p2.x) return {0, 0, p0.y};

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "enemies/ThrowPath.h"
+#include "battle/ThrowPath.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Physics2D.h"

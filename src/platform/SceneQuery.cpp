@@ -1,4 +1,4 @@
-#include "app/SceneQuery.h"
+#include "platform/SceneQuery.h"
 
 #include <cxxabi.h>
 

@@ -1,11 +1,11 @@
-#include "enemies/Grenade.h"
+#include "fighters/Grenade.h"
 
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
+#include "battle/BattleEnemy.h"
 #include "battle/CameraController.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
-#include "enemies/EnemyBase.h"
 #include "platform/Engine.h"
 #include "platform/Time.h"
 
@@ -55,10 +55,10 @@ void Grenade::Blast() {
     for (int i = n - 1; i >= 0; --i) {
         platform::GameObject* hit = colliders[i]->gameObject;
         if (hit->tag != kEnemyTag || hit->IsDestroyed()) continue;
-        if (auto* enemy = hit->GetComponentInParent<EnemyBase>()) enemy->Damage_Exposion(power);
+        if (auto* enemy = hit->GetComponentInParent<BattleEnemy>()) enemy->Damage_Exposion(power);
     }
     GameManager* gm = GameManager::instance;
-    if (gm && gm->SM) gm->SM->PlaySound(kBlastSound);
+    if (gm && SoundManager::instance) SoundManager::instance->PlaySound(kBlastSound);
     if (LevelManager* level = Battle::Level()) level->GrenadeEffect(transform().Position());
     if (CameraController* camera = Battle::Camera()) camera->Shake(kShake);
     GetEngine().Destroy(gameObject);

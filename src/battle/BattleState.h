@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+class BattleEnemy;
+
+// The battle's live state, made with its level and gone with it: whether the fight is on, where
+// the camera and the nearest enemy are, and the enemies in the fight. The first three are kept
+// fields of the game state's table while the level lives.
+class BattleState {
+public:
+    bool isGameplayStart{};
+    float camPosX{};
+    float enPos{};
+    std::vector<BattleEnemy*> enemyArr;
+
+    BattleState() = default;
+    BattleState(const BattleState&) = delete;
+    BattleState& operator=(const BattleState&) = delete;
+    ~BattleState();
+
+    // Points the table's fields at this state, and lets them go.
+    void AttachFields();
+    void DetachFields();
+
+    void GameplayStart();
+    void GameplayStop();
+};

@@ -1,0 +1,3 @@
+#pragma once
+// A lower folder's header: allowed to include the engine only.
+#include "platform/Low.h"
