@@ -6,6 +6,8 @@
 
 #include "AllocationCounter.h"
 #include "BusiestLevel.h"
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 
 using namespace platform;
 using bench::BusiestLevel;
@@ -16,7 +18,7 @@ void BM_BusiestLevelFighting(benchmark::State& state) {
     BusiestLevel level;
     level.StartBrawl();
     for (auto _ : state) level.BrawlFrame();
-    state.counters["enemies"] = static_cast<double>(level.gm->enemyArr.size());
+    state.counters["enemies"] = static_cast<double>(Battle::State()->enemyArr.size());
     state.counters["objects"] = static_cast<double>(level.engine.ObjectCount());
 }
 BENCHMARK(BM_BusiestLevelFighting)->Unit(benchmark::kMicrosecond);
@@ -24,7 +26,7 @@ BENCHMARK(BM_BusiestLevelFighting)->Unit(benchmark::kMicrosecond);
 // The same field where nothing spawns: enemies stand and attack, the hero holds his ground.
 void BM_BusiestLevelNothingSpawns(benchmark::State& state) {
     BusiestLevel level;
-    level.gm->LM->player->Stop();
+    Battle::LM->player->Stop();
     for (int i = 0; i < 120; ++i) level.engine.Step(bench::kFrame);
     long allocated = 0;
     {
@@ -34,7 +36,7 @@ void BM_BusiestLevelNothingSpawns(benchmark::State& state) {
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocated) / state.iterations());
-    state.counters["enemies"] = static_cast<double>(level.gm->enemyArr.size());
+    state.counters["enemies"] = static_cast<double>(Battle::State()->enemyArr.size());
 }
 // Rare allocations show in some runs only: the runs' maximum is the figure to read.
 BENCHMARK(BM_BusiestLevelNothingSpawns)

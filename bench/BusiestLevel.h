@@ -1,6 +1,8 @@
 #pragma once
 // The busiest level of the game (stage 19, level 3) with every enemy on the field, shared by the
 // benchmarks that run or draw a battle.
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "content/Scenes.h"
 #include "core/GameManager.h"
@@ -39,7 +41,7 @@ struct BusiestLevel {
 
     // Every enemy is awake and attacks at its rhythm (for no damage, so the fight never ends).
     void StartBrawl() {
-        for (EnemyBase* enemy : gm->enemyArr) {
+        for (EnemyBase* enemy : EnemyBase::Listed()) {
             enemy->isActive = true;
             enemy->power = 0;
         }
@@ -48,7 +50,7 @@ struct BusiestLevel {
     // The hero punches the nearest enemy, and each frame one more enemy takes a hit by turns:
     // numbers, sparks and knock-backs keep flowing. Nobody dies, so the field stays full.
     void BrawlFrame() {
-        auto& enemies = gm->enemyArr;
+        auto& enemies = Battle::State()->enemyArr;
         for (EnemyBase* enemy : enemies) enemy->curHp = enemy->maxHp;
         if (!enemies.empty()) enemies[turn++ % enemies.size()]->Damage_Melee(1, 0.2f, false);
         engine.Step(kFrame);

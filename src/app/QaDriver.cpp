@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "app/AdMode.h"
-#include "platform/SceneQuery.h"
 #include "core/GameManager.h"
 #include "core/GameOperations.h"
 #include "core/GameStateFields.h"
@@ -16,6 +15,7 @@
 #include "platform/ParseNumber.h"
 #include "platform/PointerRouter.h"
 #include "platform/PrefStore.h"
+#include "platform/SceneQuery.h"
 
 namespace {
 

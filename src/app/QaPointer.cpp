@@ -6,13 +6,13 @@
 #include <sstream>
 
 #include "app/QaDriver.h"
-#include "platform/SceneQuery.h"
 #include "core/GameManager.h"
 #include "crafting/ScreenCraft.h"
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
 #include "platform/Input.h"
 #include "platform/ParseNumber.h"
+#include "platform/SceneQuery.h"
 #include "platform/Widget.h"
 
 namespace {

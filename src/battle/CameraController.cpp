@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "battle/BattleState.h"
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/Paralax.h"
 #include "core/GameManager.h"
 #include "platform/Tween.h"

@@ -2,17 +2,17 @@
 
 #include <utility>
 
-#include "battle/BattleState.h"
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "core/SceneFlow.h"
 #include "effects/IParticleEffect.h"
 #include "effects/ObjectPooler.h"
-#include "fighters/Fighters.h"
 #include "fighters/CatAnimator.h"
 #include "fighters/CatController.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "hud/UIManager.h"
@@ -94,8 +94,8 @@ void BossBase::Explode() {
     Vec3 at = (fx_point ? fx_point->transform.Position() : transform().Position()) +
               Vec3{Random::Range(-kBurstSpread, kBurstSpread),
                    Random::Range(-kBurstSpread, kBurstSpread), 0};
-    platform::GameObject* fx =
-        ObjectPooler::pool ? ObjectPooler::pool->SpawnFromPool(PooledObjectType::die_fx, at) : nullptr;
+    ObjectPooler* pool = ObjectPooler::pool.Get();
+    platform::GameObject* fx = pool ? pool->SpawnFromPool(PooledObjectType::die_fx, at) : nullptr;
     if (auto* effect = fx ? fx->GetComponent<IParticleEffect>() : nullptr) effect->Init(layName);
     if (SoundManager::instance) SoundManager::instance->PlaySound(kExplosionSound);
 }

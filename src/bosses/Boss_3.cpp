@@ -1,7 +1,7 @@
 #include "bosses/Boss_3.h"
 
-#include "battle/BattleState.h"
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "enemies/Thrown.h"

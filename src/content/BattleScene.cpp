@@ -119,23 +119,6 @@ platform::ParticleEffect* BuildGrenadeFx(Engine& e) {
     return fx;
 }
 
-// The fighters hear their attack buttons' orders, and the hero the end of the coffee's boost.
-void ListenToTheHud(const BattleHud& hud, PlayerController& player, CatController& cat) {
-    platform::Ref<PlayerController> hero(&player);
-    platform::Ref<CatController> paws(&cat);
-    for (BtnAttack* button : {hud.btnLeg, hud.btnPistol})
-        button->onOrder.AddListener([hero](SuperAttackName name) {
-            if (hero) hero->AddSuperAttack(name);
-        });
-    for (BtnAttack* button : {hud.btnPaws, hud.btnMachinegun, hud.btnGrenade, hud.btnFlame})
-        button->onOrder.AddListener([paws](SuperAttackName name) {
-            if (paws) paws->AddSuperAttack(name);
-        });
-    hud.uiManager->onCoffeeOver.AddListener([hero] {
-        if (hero) hero->StopCoffe();
-    });
-}
-
 }  // namespace
 
 void BuildBattleScene(Engine& e) {
@@ -173,6 +156,22 @@ void BuildBattleScene(Engine& e) {
     lm->numCritTemplate = CritNumberTemplate();
     lm->boxTemplate = BoxTemplate();
     lm->caseTemplate = SafeTemplate();
+}
+
+void ListenToTheHud(const BattleHud& hud, PlayerController& player, CatController& cat) {
+    platform::Ref<PlayerController> hero(&player);
+    platform::Ref<CatController> paws(&cat);
+    for (BtnAttack* button : {hud.btnLeg, hud.btnPistol})
+        button->onOrder.AddListener([hero](SuperAttackName name) {
+            if (hero) hero->AddSuperAttack(name);
+        });
+    for (BtnAttack* button : {hud.btnPaws, hud.btnMachinegun, hud.btnGrenade, hud.btnFlame})
+        button->onOrder.AddListener([paws](SuperAttackName name) {
+            if (paws) paws->AddSuperAttack(name);
+        });
+    hud.uiManager->onCoffeeOver.AddListener([hero] {
+        if (hero) hero->StopCoffe();
+    });
 }
 
 }  // namespace content

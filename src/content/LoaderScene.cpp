@@ -67,7 +67,9 @@ SoundManager* BuildSoundManager(platform::Engine& e) {
     sm->channel_player = channel("Channel_Player");
     sm->channel_cat = channel("Channel_Cat");
     sm->audioArr = LoadSoundClips(*e.audio);
-    sm->musicTarget = [] { return GameManager::instance ? GameManager::instance->musVolume : 1.0f; };
+    sm->musicTarget = [] {
+        return GameManager::instance ? GameManager::instance->musVolume : 1.0f;
+    };
     return sm;
 }
 

@@ -2,8 +2,8 @@
 
 #include "enemies/Bomb.h"
 #include "enemies/Bottle.h"
-#include "fighters/Grenade.h"
 #include "enemies/Syringe.h"
+#include "fighters/Grenade.h"
 #include "platform/Engine.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Physics2D.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/GameManager.h"
 #include "core/Caption.h"
+#include "core/GameManager.h"
 #include "platform/AdService.h"
 #include "platform/Engine.h"
 #include "platform/Services.h"

@@ -1,8 +1,8 @@
 #include "core/SceneRestart.h"
 
 #include "core/GameManager.h"
-#include "core/SceneFlow.h"
 #include "core/SceneEntry.h"
+#include "core/SceneFlow.h"
 
 void SceneRestart::Awake() {
     RequireGameState(*this);

@@ -2,8 +2,8 @@
 
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
-#include "core/SceneFlow.h"
 #include "core/SceneEntry.h"
+#include "core/SceneFlow.h"
 #include "platform/Tween.h"
 
 using platform::Color;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "battle/BattleState.h"
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelData.h"
 #include "core/GameManager.h"
 #include "platform/Time.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "battle/BattleState.h"
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/EnemyStats.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
@@ -256,7 +256,8 @@ void EnemyBase::Throw(const platform::Template& debris, Vec3 position) {
 std::vector<EnemyBase*> EnemyBase::Listed() {
     std::vector<EnemyBase*> listed;
     if (const BattleState* battle = Battle::State())
-        for (BattleEnemy* enemy : battle->enemyArr) listed.push_back(static_cast<EnemyBase*>(enemy));
+        for (BattleEnemy* enemy : battle->enemyArr)
+            listed.push_back(static_cast<EnemyBase*>(enemy));
     return listed;
 }
 

@@ -1,7 +1,7 @@
 #include "enemies/EnemyDog.h"
 
-#include "battle/BattleState.h"
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "core/GameManager.h"
 #include "core/Saturating.h"
 #include "platform/Time.h"

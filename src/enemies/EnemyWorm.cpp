@@ -1,7 +1,7 @@
 #include "enemies/EnemyWorm.h"
 
-#include "battle/BattleState.h"
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "core/GameManager.h"
 #include "platform/Time.h"
 

@@ -45,8 +45,9 @@ void Syringe::Damage() {
         Vec3 at = hero->transform().Position() +
                   Vec3{platform::Random::Range(-kHitSpread, kHitSpread),
                        platform::Random::Range(-kHitSpread, kHitSpread), 0};
+        ObjectPooler* pool = ObjectPooler::pool.Get();
         platform::GameObject* fx =
-            ObjectPooler::pool ? ObjectPooler::pool->SpawnFromPool(PooledObjectType::hit_fx, at) : nullptr;
+            pool ? pool->SpawnFromPool(PooledObjectType::hit_fx, at) : nullptr;
         if (auto* effect = fx ? fx->GetComponent<IParticleEffect>() : nullptr)
             effect->Init(kHitLayer);
         hero->Damage_Physical(power, kPunch);

@@ -1,16 +1,16 @@
 #include "fighters/CatController.h"
-#include "fighters/Fighters.h"
 
 #include <algorithm>
 
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
+#include "battle/BattleEnemy.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
-#include "battle/BattleEnemy.h"
-#include "fighters/Grenade.h"
 #include "fighters/CatAnimator.h"
 #include "fighters/FighterStep.h"
+#include "fighters/Fighters.h"
+#include "fighters/Grenade.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "hud/BtnAttack.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/SuperAttackName.h"
 #include "battle/BattleFighter.h"
+#include "battle/SuperAttackName.h"
 #include "platform/Component.h"
 #include "platform/Physics2D.h"
 #include "platform/Routine.h"

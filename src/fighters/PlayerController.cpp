@@ -6,10 +6,10 @@
 
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
-#include "battle/LevelManager.h"
-#include "core/GameManager.h"
 #include "battle/BattleEnemy.h"
 #include "battle/BattleState.h"
+#include "battle/LevelManager.h"
+#include "core/GameManager.h"
 #include "fighters/CatController.h"
 #include "fighters/FighterStep.h"
 #include "fighters/Fighters.h"

@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "battle/SuperAttackName.h"
 #include "battle/BattleFighter.h"
+#include "battle/SuperAttackName.h"
 #include "platform/Component.h"
 #include "platform/Physics2D.h"
 #include "platform/SpriteRenderer.h"

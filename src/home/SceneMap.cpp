@@ -2,8 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/Language.h"
-#include "core/SceneFlow.h"
 #include "core/SceneEntry.h"
+#include "core/SceneFlow.h"
 #include "platform/Tween.h"
 
 namespace {

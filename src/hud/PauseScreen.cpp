@@ -1,8 +1,8 @@
 #include "hud/PauseScreen.h"
 
-#include "battle/BattleState.h"
 #include "audio/SoundManager.h"
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
 #include "platform/Time.h"

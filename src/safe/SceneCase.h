@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "platform/UiEvent.h"
 #include "platform/Routine.h"
 #include "platform/Template.h"
+#include "platform/UiEvent.h"
 
 namespace platform {
 class Animator;

@@ -5,13 +5,16 @@
 
 #include "app/GameSession.h"
 #include "app/QaDriver.h"
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
+#include "battle/LevelManager.h"
 #include "content/EnemyTemplates.h"
 #include "core/GameManager.h"
 #include "enemies/EnemyBase.h"
 #include "platform/Log.h"
 #include "support/ScratchPath.h"
 
-// The enemies verb, in a running game with two enemies listed by hand.
+// The enemies verb, in a running game with a level and two enemies listed by hand.
 TEST(QaDriverEnemies, ListsEveryEnemyOnOneLine) {
     platform::Log::SetEcho(false);
     auto dir = testing_support::ScratchPath("qa-enemies");
@@ -21,7 +24,11 @@ TEST(QaDriverEnemies, ListsEveryEnemyOnOneLine) {
     GameSession session(line, dir);
     for (int i = 0; i < 3 && !GameManager::instance; ++i) session.Step();
     ASSERT_TRUE(GameManager::instance);
-    GameManager::instance->camPosX = 0;
+    // A level stands by, switched off, so that there is a battle to list the enemies.
+    auto* level = session.GetEngine().CreateObject("LevelManager")->AddComponent<LevelManager>();
+    level->SetEnabled(false);
+    Battle::LM = level;
+    Battle::State()->camPosX = 0;
     auto list = content::EnemyTemplates();
     auto spawn = [&](int entry, float x, int lane) {
         auto* e = session.GetEngine().Instantiate(list[entry], {x, lane * -0.2f - 0.6f, 20})

@@ -9,14 +9,14 @@
 #include <functional>
 
 #include "app/GameSession.h"
-#include "platform/SceneQuery.h"
 #include "app/WindowFrontEnd.h"
 #include "core/GameManager.h"
 #include "platform/Canvas.h"
-#include "platform/Widget.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/SceneQuery.h"
+#include "platform/Widget.h"
 #include "support/ScratchPath.h"
 
 namespace {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
+#include "fighters/Fighters.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -43,7 +46,7 @@ struct BattleFixture : testing_support::BattleWorld {
     // The level counts as won one frame after the enemy list is empty during the fight.
     void WinWithNoEnemies() {
         lm->state = "Battle";
-        gm->enemyArr.clear();
+        Battle::State()->enemyArr.clear();
         Frames(1);
     }
 };
@@ -104,9 +107,9 @@ TEST(LevelManager, WonLevelsLeadToTheStoryPointsOnlyWithoutTheirFlags) {
         EXPECT_EQ(f.gm->curLevel, c.level + 1);
         EXPECT_FALSE(f.lm->isSpeedAvailable);
         f.Frames(118);
-        EXPECT_EQ(f.gm->sceenName, "") << "the next level waits 2 s";
+        EXPECT_EQ(SceneFlow::instance->sceenName, "") << "the next level waits 2 s";
         f.Frames(3);
-        EXPECT_EQ(f.gm->sceenName, c.scene) << c.stage << "-" << c.level;
+        EXPECT_EQ(SceneFlow::instance->sceenName, c.scene) << c.stage << "-" << c.level;
     }
 }
 
@@ -118,9 +121,9 @@ TEST(LevelManager, ClearingAStageAdvancesItAndGoesHomeAfterFiveAndAHalfSeconds) 
     EXPECT_EQ(f.gm->curLevel, 5) << "the home scene resets it";
     EXPECT_EQ(f.gm->maxLevel, 5);
     f.Frames(5 * 60);
-    EXPECT_EQ(f.gm->sceenName, "");
+    EXPECT_EQ(SceneFlow::instance->sceenName, "");
     f.Frames(35);
-    EXPECT_EQ(f.gm->sceenName, "Home");
+    EXPECT_EQ(SceneFlow::instance->sceenName, "Home");
 }
 
 TEST(LevelManager, TheThirtiethCountedKillDropsTheSafeAndNoBox) {
@@ -195,14 +198,15 @@ TEST(LevelManager, LeavingTheBattleLeavesNoLinkToIt) {
     BattleFixture f;
     f.StartLevel(0, 1);
     EXPECT_EQ(Battle::Level(), f.lm);
-    EXPECT_EQ(f.gm->LM.Get(), f.lm);
+    EXPECT_EQ(Battle::LM.Get(), f.lm);
     f.engine.Destroy(f.lm->gameObject);
     f.Frames(1);
-    EXPECT_EQ(f.gm->LM.Get(), nullptr);
+    EXPECT_EQ(Battle::LM.Get(), nullptr);
     EXPECT_EQ(Battle::Level(), nullptr);
     EXPECT_EQ(Battle::Hero(), nullptr);
     EXPECT_EQ(Battle::Cat(), nullptr);
     EXPECT_EQ(Battle::Camera(), nullptr);
+    EXPECT_EQ(Battle::State(), nullptr) << "the battle's live state goes with its level";
 }
 
 // A stage past the last (a hostile save or a driver `set`) plays the last row, with a log line,

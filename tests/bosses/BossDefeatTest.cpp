@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "bosses/BossFight.h"
+#include "core/SceneFlow.h"
 #include "platform/Time.h"
 
 using namespace boss_test;
@@ -32,7 +35,7 @@ TEST(Bosses, FallenTheyStayListedDanceTheHeroAndEndTheStageOnTheDesignsTimes) {
         const float t0 = f.Now();
         EXPECT_EQ(platform::Time::timeScale(), 1);
         EXPECT_FALSE(f.lm->isSpeedAvailable);
-        EXPECT_FALSE(f.gm->isGameplayStart);
+        EXPECT_FALSE(Battle::State()->isGameplayStart);
         EXPECT_FALSE(f.hero->isActive);
         EXPECT_EQ(f.hero->playerAnimator->animator->CurrentState(), "Player_DemoCraft");
 
@@ -43,7 +46,7 @@ TEST(Bosses, FallenTheyStayListedDanceTheHeroAndEndTheStageOnTheDesignsTimes) {
             f.Frames(1);
             if (stageAt < 0 && f.gm->curStage != at.stage) stageAt = f.Now();
             if (reportAt < 0 && !f.Reports().empty()) reportAt = f.Now();
-            if (leftAt < 0 && f.gm->sceenName == at.sceneAfter) leftAt = f.Now();
+            if (leftAt < 0 && SceneFlow::instance->sceenName == at.sceneAfter) leftAt = f.Now();
             if (routineEnd < 0 && !f.boss->IsRoutineRunning("Explosions")) routineEnd = f.Now();
             if (stageAt == f.Now()) {
                 EXPECT_EQ(f.Banner(), "STAGE " + std::to_string(at.stage + 1));

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "content/Scenes.h"
 #include "core/GameManager.h"
 #include "core/GameSettings.h"
+#include "core/SceneFlow.h"
 #include "enemies/EnemyBase.h"
 #include "enemies/SoundLog.h"
+#include "fighters/Fighters.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "hud/StageClear.h"
@@ -63,12 +67,12 @@ struct BossFight : testing_support::BattleWorld {
         gm->upgrade[0] = health;
         gm->curStage = kLocations[location].stage;
         gm->curLevel = 4;
-        gm->TransitionToScene("Battle", 0.2f, true);
-        EXPECT_TRUE(RunUntil([&] { return gm->LM && !gm->enemyArr.empty(); }, 3));
+        SceneFlow::instance->TransitionToScene("Battle", 0.2f, true);
+        EXPECT_TRUE(RunUntil([&] { return Battle::LM && !Battle::State()->enemyArr.empty(); }, 3));
         spawned = Now();
-        lm = gm->LM.Get();
-        hero = lm->player.Get();
-        boss = gm->enemyArr.front();
+        lm = Battle::LM.Get();
+        hero = Battle::Hero();
+        boss = EnemyBase::Listed().front();
         sounds = SoundManager::instance->gameObject->AddComponent<enemy_test::SoundLog>();
         sounds->Listen(SoundManager::instance);
     }
@@ -82,13 +86,13 @@ struct BossFight : testing_support::BattleWorld {
     const std::vector<platform::HttpRequest>& Reports() const {
         return static_cast<platform::RecordingHttpClient&>(*engine.services->http).Requests();
     }
-    float BossBar() const { return lm->uiManager->line->fillAmount; }
+    float BossBar() const { return static_cast<UIManager*>(lm->uiManager.Get())->line->fillAmount; }
     std::string Banner() const {
-        StageClear* banner = lm->uiManager->stageClear;
+        StageClear* banner = static_cast<UIManager*>(lm->uiManager.Get())->stageClear;
         return banner->gameObject->ActiveSelf() ? banner->txt->text : "";
     }
     bool Listed(const EnemyBase* enemy) const {
-        for (const EnemyBase* e : gm->enemyArr)
+        for (const EnemyBase* e : EnemyBase::Listed())
             if (e == enemy) return true;
         return false;
     }

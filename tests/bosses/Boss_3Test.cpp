@@ -1,6 +1,8 @@
 // The last boss: his dogs, their fall with him, and the one report of the last win.
 #include <gtest/gtest.h>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "bosses/BossFight.h"
 #include "bosses/Boss_3.h"
 #include "enemies/EnemyDog.h"
@@ -13,9 +15,9 @@ TEST(Boss_3, CallsADogAtEveryAttackThatRunsInAndBitesWhileHeNeverHits) {
     ASSERT_TRUE(f.RunUntilAwake());
     const float full = f.hero->CurHp();
     platform::Vec3 at = f.boss->transform().Position();
-    ASSERT_TRUE(f.RunUntil([&] { return f.gm->enemyArr.size() == 2; }, 12));
+    ASSERT_TRUE(f.RunUntil([&] { return Battle::State()->enemyArr.size() == 2; }, 12));
     EXPECT_FLOAT_EQ(f.hero->CurHp(), full) << "his whistle hurts nobody";
-    auto* dog = dynamic_cast<EnemyDog*>(f.gm->enemyArr[1]);
+    auto* dog = dynamic_cast<EnemyDog*>(Battle::State()->enemyArr[1]);
     ASSERT_TRUE(dog);
     platform::Vec3 p = dog->transform().Position();
     platform::Vec3 boss = f.boss->transform().Position();
@@ -34,23 +36,23 @@ TEST(Boss_3, CallsADogAtEveryAttackThatRunsInAndBitesWhileHeNeverHits) {
 TEST(Boss_3, HisDogsFallWithHimAndPayWhileHePaysNothing) {
     BossFight f(3);
     ASSERT_TRUE(f.RunUntilAwake());
-    ASSERT_TRUE(f.RunUntil([&] { return f.gm->enemyArr.size() == 2; }, 12));
+    ASSERT_TRUE(f.RunUntil([&] { return Battle::State()->enemyArr.size() == 2; }, 12));
     f.boss->Attack();  // a second dog at once
     f.Frames(1);
-    ASSERT_EQ(f.gm->enemyArr.size(), 3u);
-    for (size_t i = 1; i < 3; ++i) ASSERT_TRUE(f.gm->enemyArr[i]->isActive);
+    ASSERT_EQ(Battle::State()->enemyArr.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) ASSERT_TRUE(EnemyBase::Listed()[i]->isActive);
     const int money = f.gm->green;
-    const int dogPay = f.gm->enemyArr[1]->green;
+    const int dogPay = EnemyBase::Listed()[1]->green;
     f.Fell();
     f.Frames(2);
-    ASSERT_EQ(f.gm->enemyArr.size(), 1u);
-    EXPECT_EQ(f.gm->enemyArr[0], f.boss);
+    ASSERT_EQ(Battle::State()->enemyArr.size(), 1u);
+    EXPECT_EQ(Battle::State()->enemyArr[0], f.boss);
     EXPECT_EQ(f.gm->green, money + 2 * dogPay);
     EXPECT_EQ(f.lm->curKill, 0);
 
     f.boss->Attack();  // a clip still running after his fall
     f.Frames(1);
-    EXPECT_EQ(f.gm->enemyArr.size(), 1u) << "calls no dog";
+    EXPECT_EQ(Battle::State()->enemyArr.size(), 1u) << "calls no dog";
 }
 
 TEST(Boss_3, OnlyTheFirstWinOverHimIsReported) {

@@ -1,4 +1,5 @@
 #include "core/AdsManager.h"
+#include "core/SceneFlow.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ TEST(AdsManager, OneBridgeForTheWholeRunInitialisedOnceWithTheKey) {
     AdsManager* first = AdsManager::instance;
     ASSERT_NE(first, nullptr);
     f.EnterHome();
-    f.Gm().TransitionToScene("Loader", 0.2f, false);
+    SceneFlow::instance->TransitionToScene("Loader", 0.2f, false);
     EXPECT_TRUE(f.RunUntilScene("Loader"));
     f.Frames(3);
     EXPECT_EQ(AdsManager::instance, first) << "the loader's second bridge destroys itself";
@@ -23,7 +24,7 @@ TEST(AdsManager, AVideoThatEndsAfterTheHomeSceneIsLeftPaysNothing) {
     f.Ads().showSeconds = 1;
     f.Tap("BtnCoffee");
     f.Tap("BtnAd");
-    f.Gm().TransitionToScene("Stage_1", 0.2f, false);
+    SceneFlow::instance->TransitionToScene("Stage_1", 0.2f, false);
     f.Seconds(2);
     EXPECT_FALSE(f.Gm().isCoffee);
 }

@@ -6,6 +6,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameManager.h"
 #include "core/GameStateFields.h"
+#include "core/SceneFlow.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Slider.h"
@@ -177,7 +178,9 @@ TEST(GameManager, LanguageFollowsTheDevice) {
                    Case{"de", "EN"}, Case{"", "EN"}}) {
         platform::Engine engine;
         engine.services->device.SetLanguage(c.device);
-        auto* gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+        platform::GameObject* record = engine.CreateObject("GameManager");
+        auto* gm = record->AddComponent<GameManager>();
+        record->AddComponent<SceneFlow>();  // the start-up sets the record's language
         RunFrames(engine, 1);
         EXPECT_EQ(gm->language, c.language) << c.device;
     }

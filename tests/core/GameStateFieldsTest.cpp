@@ -110,3 +110,29 @@ TEST(GameStateFields, AWholeSaveHasEveryKeyOfItsTypeAndNoOther) {
         EXPECT_EQ(GameStateFields::IsWholeSave(entries), c.whole) << c.what;
     }
 }
+
+// A kept field reads and writes its owner's value while the owner has it attached, its reset
+// value otherwise; a set without an owner is refused, and an owner that goes only lets go of the
+// field when it is still the one attached (a newer owner keeps it).
+TEST(GameStateFields, KeptFieldsFollowTheirOwnerWhileItLives) {
+    GameManager gm;
+    EXPECT_EQ(GameStateFields::Get(gm, "camPosX"), "0");
+    EXPECT_TRUE(GameStateFields::Set(gm, "camPosX", "4").has_value()) << "no battle to keep it";
+
+    float older = 7;
+    GameStateFields::Attach("camPosX", &older);
+    EXPECT_EQ(older, 0) << "an attached field starts at its reset value";
+    EXPECT_EQ(GameStateFields::Set(gm, "camPosX", "4"), std::nullopt);
+    EXPECT_EQ(older, 4);
+    EXPECT_EQ(GameStateFields::Get(gm, "camPosX"), "4");
+
+    float newer = 0;
+    GameStateFields::Attach("camPosX", &newer);
+    GameStateFields::Detach("camPosX", &older);
+    EXPECT_EQ(GameStateFields::Set(gm, "camPosX", "2.5"), std::nullopt);
+    EXPECT_EQ(newer, 2.5f);
+    EXPECT_EQ(older, 4);
+
+    GameStateFields::Detach("camPosX", &newer);
+    EXPECT_EQ(GameStateFields::Get(gm, "camPosX"), "0");
+}

@@ -3,6 +3,7 @@
 #include "audio/SoundManager.h"
 #include "core/GameCanvas.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "platform/Log.h"
 #include "platform/PointerRouter.h"
 #include "platform/Slider.h"
@@ -29,7 +30,7 @@ Moment Look(platform::Engine& engine) {
     GameCanvas* canvas = GameCanvas::instance;
     return {engine.time.time,
             bar ? bar->GetComponent<platform::Slider>()->Value() : -1.0f,
-            GameManager::instance ? GameManager::instance->sceenName : "",
+            GameManager::instance ? SceneFlow::instance->sceenName : "",
             engine.ActiveScene(),
             canvas && canvas->canvas->ActiveSelf(),
             canvas ? canvas->back->color.a : -1.0f};
@@ -177,7 +178,7 @@ TEST(Loader, EachSceneStartsItsOwnMusic) {
         GameInIntro game;
         ASSERT_EQ(game.Music().Clip(), game.Slot(50)) << "the intro plays the story music";
         uint32_t plays = game.Music().PlayCount();
-        game.gm->TransitionToScene(c.scene, 0.2f, true);
+        SceneFlow::instance->TransitionToScene(c.scene, 0.2f, true);
         RunFrames(game.engine, 11);
         EXPECT_EQ(game.Music().PlayCount(), plays) << c.scene << ": not before 0.2 s";
         RunFrames(game.engine, 2);
@@ -199,7 +200,7 @@ TEST(Loader, EachSceneStartsItsOwnMusic) {
 
 TEST(Loader, BattleToBattleWithoutMusicChangeKeepsTheMusicRunning) {
     GameInIntro game;
-    game.gm->TransitionToScene("Battle", 0.2f, true);
+    SceneFlow::instance->TransitionToScene("Battle", 0.2f, true);
     RunFrames(game.engine, 120);
     ASSERT_EQ(game.Music().Clip(), game.Slot(1));
     uint32_t plays = game.Music().PlayCount();
@@ -209,7 +210,7 @@ TEST(Loader, BattleToBattleWithoutMusicChangeKeepsTheMusicRunning) {
     game.sm->PlayPlayerSound(7);
     game.sm->PlayCatSound(6);
 
-    game.gm->TransitionToScene("Battle", 0.2f, false);
+    SceneFlow::instance->TransitionToScene("Battle", 0.2f, false);
     // Effects stop at once, but not the hero's, the cat's or the music.
     EXPECT_FALSE(game.sm->channel_1->IsPlaying());
     EXPECT_TRUE(game.sm->channel_player->IsPlaying());
@@ -225,7 +226,7 @@ TEST(Loader, BattleToBattleWithoutMusicChangeKeepsTheMusicRunning) {
 TEST(Loader, ReturningToTheLoaderKeepsTheFirstPersistentComponents) {
     GameInIntro game;
     GameCanvas* canvas = GameCanvas::instance;
-    game.gm->TransitionToScene("Loader", 0.2f, true);
+    SceneFlow::instance->TransitionToScene("Loader", 0.2f, true);
     RunFrames(game.engine, 14);
     EXPECT_EQ(game.engine.ActiveScene(), "Loader");
     EXPECT_EQ(GameManager::instance, game.gm);
@@ -241,10 +242,10 @@ TEST(Loader, ReturningToTheLoaderKeepsTheFirstPersistentComponents) {
 
 TEST(Loader, LaterTransitionNamesTheSceneBothLoadsUseAndRestartsTheFade) {
     GameInIntro game;
-    game.gm->TransitionToScene("Map", 0.2f, true);
+    SceneFlow::instance->TransitionToScene("Map", 0.2f, true);
     RunFrames(game.engine, 6);
     double second = game.engine.time.time;
-    game.gm->TransitionToScene("Home", 0.2f, true);
+    SceneFlow::instance->TransitionToScene("Home", 0.2f, true);
     std::vector<Moment> timeline = Record(game.engine, second + 2.0);
     std::vector<std::string> scenes;
     for (const Moment& m : timeline)
@@ -277,7 +278,7 @@ TEST(Loader, MessageShowsOverADimmedBackdropUntilItsCloseButton) {
 
     // A transition hides a message at once.
     canvas.NewMessage("Again");
-    game.gm->TransitionToScene("Home", 0.2f, true);
+    SceneFlow::instance->TransitionToScene("Home", 0.2f, true);
     EXPECT_FALSE(canvas.message->ActiveSelf());
     EXPECT_TRUE(canvas.canvas->ActiveSelf());
 }
@@ -285,7 +286,7 @@ TEST(Loader, MessageShowsOverADimmedBackdropUntilItsCloseButton) {
 TEST(Loader, TransitionToAMissingSceneKeepsTheCurrentOneWithOneLogLine) {
     GameInIntro game;
     QuietLog quiet;
-    game.gm->TransitionToScene("Nowhere", 0.2f, true);
+    SceneFlow::instance->TransitionToScene("Nowhere", 0.2f, true);
     RunFrames(game.engine, 30);
     EXPECT_EQ(game.engine.ActiveScene(), "Intro");
     ASSERT_EQ(platform::Log::Lines().size(), 1u);

@@ -8,6 +8,7 @@
 #include "content/CraftScreen.h"
 #include "content/HeroTemplate.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "crafting/Cell.h"
 #include "crafting/ItemDialod.h"
 #include "crafting/ScreenCraft.h"
@@ -15,17 +16,17 @@
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "platform/Camera.h"
+#include "platform/Canvas.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
-#include "platform/PointerRouter.h"
 #include "platform/Log.h"
+#include "platform/PointerRouter.h"
 #include "platform/Random.h"
 #include "platform/SortingGroup.h"
 #include "platform/SortingLayers.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Text.h"
-#include "platform/Canvas.h"
 
 // A stand-in for the home room, cut down to what the crafting screen touches: the game state and
 // the sound manager, the home camera (half height 5 at the origin), a canvas, the hero figure in
@@ -48,10 +49,11 @@ struct CraftScene {
         platform::Log::SetEcho(false);
         platform::Random::Seed(5);
         platform::SortingLayers::Set({"Default", "Layer_3", "Layer_4", "Layer_5"});
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+        platform::GameObject* record = engine.CreateObject("GameManager");
+        gm = record->AddComponent<GameManager>();
+        record->AddComponent<SceneFlow>();
         gm->Init_vars();
         sounds = enemy_test::SoundLog::Build(engine);
-        gm->SM = sounds->sm;
         platform::GameObject* cam = engine.CreateObject("MainCamera");
         cam->tag = "MainCamera";
         cam->transform.localPosition = {0, 0, -10};

@@ -5,14 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "platform/SceneQuery.h"
 #include "audio/SoundManager.h"
 #include "content/Scenes.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/PointerRouter.h"
+#include "platform/SceneQuery.h"
 #include "platform/Text.h"
 #include "support/Recorder.h"
 
@@ -57,7 +58,7 @@ struct CutsceneFixture : Game {
         EXPECT_TRUE(RunUntilScene("Intro"));
         Gm().language = language;
         if (scene != "Intro") {
-            Gm().TransitionToScene(scene, 0.2f, true);
+            SceneFlow::instance->TransitionToScene(scene, 0.2f, true);
             EXPECT_TRUE(RunUntilScene(scene));
         }
     }

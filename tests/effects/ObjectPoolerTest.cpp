@@ -60,7 +60,7 @@ TEST(ObjectPooler, BuildsEveryKindSwitchedOffUnderItsGroupAndLinksTheGameState) 
     ObjectPooler* pooler = world.pooler;
 
     EXPECT_EQ(ObjectPooler::Instance, pooler);
-    EXPECT_EQ(world.gm->pool, pooler);
+    EXPECT_EQ(ObjectPooler::pool, pooler);
     GameObject* root = world.engine.Find("Pool");
     ASSERT_NE(root, nullptr);
     for (const PoolObjects& entry : pooler->Pool) {
@@ -187,7 +187,7 @@ TEST(ObjectPooler, AGonePoolClearsItsLinksAndLateReturnsAreHarmless) {
     world.engine.Destroy(world.pooler->gameObject);
     world.Frames(1);
     EXPECT_EQ(ObjectPooler::Instance, nullptr);
-    EXPECT_EQ(world.gm->pool, nullptr);
+    EXPECT_EQ(ObjectPooler::pool, nullptr);
     world.Seconds(11);  // the note's timed return finds no pool
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "effects/GravityObject.h"
 #include "effects/NumberRows.h"
 #include "enemies/Claws.h"
@@ -64,9 +66,9 @@ TEST(EnemyBase, InitTakesItsRowItsLaneAndItsPlaceInTheList) {
     EXPECT_EQ(sort->sortingOrder, 1);
     EXPECT_EQ(boss->state, "_Idle");
     EXPECT_EQ(boss->animator->CurrentState(), boss->type + "_Idle");
-    ASSERT_EQ(w.gm->enemyArr.size(), 2u);
-    EXPECT_EQ(w.gm->enemyArr[0], other);
-    EXPECT_EQ(w.gm->enemyArr[1], boss);
+    ASSERT_EQ(Battle::State()->enemyArr.size(), 2u);
+    EXPECT_EQ(Battle::State()->enemyArr[0], other);
+    EXPECT_EQ(Battle::State()->enemyArr[1], boss);
     EXPECT_FALSE(boss->isActive);
 }
 
@@ -75,12 +77,12 @@ TEST(EnemyBase, WakesAtTheNextPollOnceTheCameraIsCloserThanItsDistance) {
     EnemyBase* enemy = w.Spawn(kThug, 20);
     w.Seconds(1);
     EXPECT_FALSE(enemy->isActive) << "15 units from the camera";
-    w.gm->camPosX = 15;  // exactly the distance: not closer
+    Battle::State()->camPosX = 15;  // exactly the distance: not closer
     w.Seconds(0.5f);
     EXPECT_FALSE(enemy->isActive);
 
     w.Seconds(0.02f);  // just past a poll
-    w.gm->camPosX = 15.1f;
+    Battle::State()->camPosX = 15.1f;
     float moved = w.Now();
     ASSERT_TRUE(w.RunUntil([&] { return enemy->isActive; }, 1));
     float waited = w.Now() - moved;
@@ -259,9 +261,9 @@ TEST(EnemyBase, AnEnemyKilledBeforeItWakesWaitsAtZeroUntilItIsActive) {
     EXPECT_EQ(enemy->curHp, 0);
     EXPECT_TRUE(w.Listed(enemy));
     EXPECT_EQ(w.lm->curKill, 0);
-    w.gm->camPosX = 28;
+    Battle::State()->camPosX = 28;
     ASSERT_TRUE(w.RunUntil([&] { return w.lm->curKill == 1; }, 1));
-    EXPECT_TRUE(w.gm->enemyArr.empty());
+    EXPECT_TRUE(Battle::State()->enemyArr.empty());
 }
 
 TEST(EnemyBase, OnlyAnIdleEnemyFlinches) {
@@ -343,7 +345,7 @@ TEST(EnemyBase, AStoppedEnemyNeitherAttacksNorBurnsNorDiesNorWakes) {
     EXPECT_TRUE(active->IsBurning());
 
     active->Damage_Melee(1000, 0, false);
-    w.gm->camPosX = 58;
+    Battle::State()->camPosX = 58;
     w.Seconds(1);
     EXPECT_EQ(active->curHp, 0) << "direct hits still land";
     EXPECT_TRUE(w.Listed(active));
@@ -392,18 +394,18 @@ TEST(EnemyBase, FreeRemovesTheLastListingAndDestroysOnce) {
     EnemyWorld w;
     EnemyBase* a = w.Spawn(kThug, 40);
     EnemyBase* b = w.Spawn(kThug, 45);
-    w.gm->enemyArr.push_back(a);  // listed twice: the later listing goes
+    Battle::State()->enemyArr.push_back(a);  // listed twice: the later listing goes
     platform::Ref<GameObject> object = a->gameObject;
     a->Free();
     a->Free();
-    ASSERT_EQ(w.gm->enemyArr.size(), 2u);
-    EXPECT_EQ(w.gm->enemyArr[0], a);
-    EXPECT_EQ(w.gm->enemyArr[1], b);
-    w.gm->enemyArr.erase(w.gm->enemyArr.begin());
+    ASSERT_EQ(Battle::State()->enemyArr.size(), 2u);
+    EXPECT_EQ(Battle::State()->enemyArr[0], a);
+    EXPECT_EQ(Battle::State()->enemyArr[1], b);
+    Battle::State()->enemyArr.erase(Battle::State()->enemyArr.begin());
     w.Frames(1);
     EXPECT_EQ(object.Get(), nullptr);
 
-    w.gm->enemyArr.clear();  // not listed: destroyed all the same
+    Battle::State()->enemyArr.clear();  // not listed: destroyed all the same
     platform::Ref<GameObject> unlisted = b->gameObject;
     b->Free();
     w.Frames(1);
@@ -416,20 +418,20 @@ TEST(EnemyBase, AnEnemyDestroyedWithoutFreeLeavesTheList) {
     EnemyBase* b = w.Spawn(kThug, 45);
     w.engine.Destroy(a->gameObject);
     w.Frames(2);
-    ASSERT_EQ(w.gm->enemyArr.size(), 1u);
-    EXPECT_EQ(w.gm->enemyArr[0], b);
+    ASSERT_EQ(Battle::State()->enemyArr.size(), 1u);
+    EXPECT_EQ(Battle::State()->enemyArr[0], b);
 }
 
 TEST(EnemyBase, TheNearestActiveFrontEdgeIsTheEnemyPosition) {
     EnemyWorld w;
-    w.gm->camPosX = 21;
+    Battle::State()->camPosX = 21;
     EnemyBase* near = w.Spawn(kThug, 22);
     w.Spawn(kBrute, 24);
     w.Spawn(kThug, 18)->Stop();  // closer, but out of the fight
     w.Frames(2);
     float front = near->front_point->transform.Position().x;
     EXPECT_LT(front, 22);
-    EXPECT_FLOAT_EQ(w.gm->enPos, front);
+    EXPECT_FLOAT_EQ(Battle::State()->enPos, front);
 }
 
 TEST(Claws, TurnsByAWholeNumberOfDegreesFromMinus40To39AndGoesAtTheScratchEnd) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelData.h"
 #include "content/EnemyTemplates.h"
 #include "enemies/Bomb.h"
@@ -194,8 +196,8 @@ TEST(EnemySister, PutsHerBabyDownAtHerFirstAttackThenFightsInHerSecondSet) {
     EXPECT_TRUE(sister->babyObj->ActiveSelf());
 
     ASSERT_TRUE(w.RunUntil([&] { return strikes->count == 1; }, 4));
-    ASSERT_EQ(w.gm->enemyArr.size(), 2u);
-    auto* baby = dynamic_cast<EnemyBaby*>(w.gm->enemyArr[1]);
+    ASSERT_EQ(Battle::State()->enemyArr.size(), 2u);
+    auto* baby = dynamic_cast<EnemyBaby*>(Battle::State()->enemyArr[1]);
     ASSERT_TRUE(baby);
     EXPECT_LT(Distance(baby->transform().Position(), point), 0.2f) << "one frame of falling";
     EXPECT_EQ(baby->curLine, sister->curLine);
@@ -214,7 +216,7 @@ TEST(EnemySister, PutsHerBabyDownAtHerFirstAttackThenFightsInHerSecondSet) {
     EXPECT_FLOAT_EQ(w.hero->CurHp(), full - Blow(w, *sister));
     w.Frames(1);
     EXPECT_EQ(sounds->Count(kHitSound), 1);
-    EXPECT_EQ(w.gm->enemyArr.size(), 2u) << "one baby only";
+    EXPECT_EQ(Battle::State()->enemyArr.size(), 2u) << "one baby only";
 }
 
 TEST(EnemySister, KilledBeforeHerFirstAttackSheLeavesNoBaby) {
@@ -222,7 +224,7 @@ TEST(EnemySister, KilledBeforeHerFirstAttackSheLeavesNoBaby) {
     EnemyBase* sister = w.SpawnActive(kSister);
     sister->Damage_Exposion(100000);
     w.Seconds(3);
-    EXPECT_TRUE(w.gm->enemyArr.empty());
+    EXPECT_TRUE(Battle::State()->enemyArr.empty());
     EXPECT_TRUE(RootsWith<EnemyBaby>(w).empty());
 }
 
@@ -230,7 +232,7 @@ TEST(EnemyBaby, DropsToItsLaneAndCrawlsLeftWhileRightOfTheCamera) {
     EnemyWorld w;
     const int lane = 3;
     const float ground = battle::LaneHeight(lane);
-    w.gm->camPosX = 20;
+    Battle::State()->camPosX = 20;
     EnemyBase* baby = Made(w, content::BabyTemplate(), {25, ground + 0.45f, 20}, lane);
     EXPECT_FALSE(baby->isActive) << "five units off: asleep, but moving all the same";
     struct Step {
@@ -246,7 +248,7 @@ TEST(EnemyBaby, DropsToItsLaneAndCrawlsLeftWhileRightOfTheCamera) {
         EXPECT_NEAR(baby->transform().Position().y, s.y, 1e-4f) << s.frames;
         EXPECT_NEAR(baby->transform().Position().x, s.x, 1e-3f) << s.frames;
     }
-    w.gm->camPosX = 23.7f;
+    Battle::State()->camPosX = 23.7f;
     w.Seconds(1);
     EXPECT_NEAR(baby->transform().Position().x, 23.7f, 0.021f) << "stops at the camera";
     EXPECT_LE(baby->transform().Position().x, 23.7f);
@@ -259,12 +261,12 @@ TEST(EnemyBaby, BitesOnlyWithinHalfAUnitOfTheCamera) {
     };
     for (const Case c : {Case{0.6f, false}, Case{0.4f, true}, Case{-1, true}}) {
         EnemyWorld w(kFrame, true);
-        w.gm->camPosX = 20;
+        Battle::State()->camPosX = 20;
         EnemyBase* baby = Made(w, content::BabyTemplate(), {20 + c.gap, -1.2f, 20}, 3);
         float full = w.hero->CurHp();
         bool bit = false;
         for (int i = 0; i < std::lround(4 / kFrame) && !bit; ++i) {
-            w.gm->camPosX = baby->transform().Position().x - c.gap;
+            Battle::State()->camPosX = baby->transform().Position().x - c.gap;
             w.Frames(1);
             bit = baby->state == "_Attack";
         }
@@ -278,13 +280,13 @@ TEST(EnemyBaby, BitesOnlyWithinHalfAUnitOfTheCamera) {
 
 TEST(EnemyBaby, DiesWithItsDebrisButPaysNothingAndIsNotCounted) {
     EnemyWorld w;
-    w.gm->camPosX = 20;
+    Battle::State()->camPosX = 20;
     w.gm->green = 100;
     EnemyBase* baby = Made(w, content::BabyTemplate(), {20, -1.2f, 20}, 3);
     w.Frames(1);
     baby->Damage_Melee(100000, 0, false);
     w.Frames(1);
-    EXPECT_TRUE(w.gm->enemyArr.empty());
+    EXPECT_TRUE(Battle::State()->enemyArr.empty());
     EXPECT_EQ(w.gm->green, 100);
     EXPECT_EQ(w.lm->curKill, 0);
     EXPECT_EQ(w.Out("green"), 3) << "the notes fly all the same";
@@ -296,7 +298,7 @@ TEST(EnemyBaby, DiesWithItsDebrisButPaysNothingAndIsNotCounted) {
 TEST(EnemyDog, RunsAtTheHeroAtItsPaceStopsCloseAndBites) {
     EnemyWorld w(kFrame, true);
     Toughen(w);
-    w.gm->camPosX = 20;
+    Battle::State()->camPosX = 20;
     auto* dog = dynamic_cast<EnemyDog*>(Made(w, content::DogTemplate(), {30, -2, 20}, 7));
     ASSERT_TRUE(dog);
     EXPECT_TRUE(dog->isActive) << "the boss's dog wakes where it is called";
@@ -307,11 +309,11 @@ TEST(EnemyDog, RunsAtTheHeroAtItsPaceStopsCloseAndBites) {
     EXPECT_NEAR(dog->transform().Position().x, x - 10 * 0.08f, 1e-3f) << "0.08 a frame";
     float closest = 100;
     auto watch = [&] {
-        closest = std::min(closest, dog->transform().Position().x - w.gm->camPosX);
+        closest = std::min(closest, dog->transform().Position().x - Battle::State()->camPosX);
         return dog->state == "_Attack";
     };
     ASSERT_TRUE(w.RunUntil(watch, 4));
-    EXPECT_LT(dog->transform().Position().x - w.gm->camPosX, 2.5f) << "bites only close";
+    EXPECT_LT(dog->transform().Position().x - Battle::State()->camPosX, 2.5f) << "bites only close";
     EXPECT_TRUE(w.RunUntil([&] { return w.hero->CurHp() < full; }, 1));
     EXPECT_FLOAT_EQ(w.hero->CurHp(), full - Blow(w, *dog));
     w.RunUntil([&] { return watch() && false; }, 3);
@@ -320,7 +322,7 @@ TEST(EnemyDog, RunsAtTheHeroAtItsPaceStopsCloseAndBites) {
 
 TEST(EnemyDog, StaysPutWhileAsleep) {
     EnemyWorld w;
-    w.gm->camPosX = 20;
+    Battle::State()->camPosX = 20;
     EnemyBase* dog = Made(w, content::DogTemplate(), {33, -2, 20}, 7);
     w.Seconds(2);
     EXPECT_FALSE(dog->isActive);
@@ -330,14 +332,14 @@ TEST(EnemyDog, StaysPutWhileAsleep) {
 
 TEST(EnemyDog, PaysItsWholeValueAndIsNotCountedAsAKill) {
     EnemyWorld w;
-    w.gm->camPosX = 20;
+    Battle::State()->camPosX = 20;
     w.gm->green = 100;
     EnemyBase* dog = Made(w, content::DogTemplate(), {22, -2, 20}, 7);
     w.Frames(1);
     const int value = dog->green;  // the dog is gone after the frame that frees it
     dog->Damage_Melee(100000, 0, false);
     w.Frames(1);
-    EXPECT_TRUE(w.gm->enemyArr.empty());
+    EXPECT_TRUE(Battle::State()->enemyArr.empty());
     EXPECT_EQ(w.gm->green, 100 + value);
     EXPECT_EQ(value, 100);
     EXPECT_EQ(w.lm->curKill, 0);
@@ -349,7 +351,7 @@ TEST(EnemyDog, PaysItsWholeValueAndIsNotCountedAsAKill) {
 TEST(EnemyWorm, SleepsWithItsBarHiddenUntilTheCameraComesThenWakesSilently) {
     EnemyWorld w;
     SoundLog* sounds = w.HearSounds();
-    w.gm->camPosX = 20;
+    Battle::State()->camPosX = 20;
     auto* worm = dynamic_cast<EnemyWorm*>(w.Spawn(kWorm, 30));
     ASSERT_TRUE(worm);
     w.Seconds(1);
@@ -357,11 +359,11 @@ TEST(EnemyWorm, SleepsWithItsBarHiddenUntilTheCameraComesThenWakesSilently) {
     EXPECT_EQ(worm->state, "_Stop");
     EXPECT_EQ(worm->animator->CurrentState(), "Worm_Stop");
     EXPECT_FALSE(worm->hpObj->ActiveSelf());
-    EXPECT_EQ(w.gm->enPos, 100000) << "not the nearest enemy while it sleeps";
+    EXPECT_EQ(Battle::State()->enPos, 100000) << "not the nearest enemy while it sleeps";
     worm->Damage_Melee(10, 0, false);
     EXPECT_EQ(worm->animator->CurrentState(), "Worm_Stop") << "sleeps through a blow";
 
-    w.gm->camPosX = 25.5f;
+    Battle::State()->camPosX = 25.5f;
     ASSERT_TRUE(w.RunUntil([&] { return worm->isActive; }, 0.2f));
     EXPECT_EQ(worm->animator->CurrentState(), "Worm_Wakeup");
     EXPECT_EQ(worm->state, "_Stop") << "a blow does not cut the wake-up short";
@@ -369,7 +371,7 @@ TEST(EnemyWorm, SleepsWithItsBarHiddenUntilTheCameraComesThenWakesSilently) {
     worm->Damage_Melee(10, 0, false);
     EXPECT_EQ(worm->animator->CurrentState(), "Worm_Wakeup");
     w.Frames(2);
-    EXPECT_LT(w.gm->enPos, 100000);
+    EXPECT_LT(Battle::State()->enPos, 100000);
     EXPECT_EQ(sounds->Count(kWakeSound), 0);
     ASSERT_TRUE(w.RunUntil([&] { return worm->state != "_Stop"; }, 1));
     EXPECT_EQ(worm->animator->CurrentState(), "Worm_" + worm->state.substr(1));

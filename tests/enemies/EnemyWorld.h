@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
@@ -14,11 +16,11 @@
 #include "enemies/EnemyBase.h"
 #include "enemies/SoundLog.h"
 #include "fighters/PlayerController.h"
-#include "platform/TextRenderer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "platform/TextRenderer.h"
 #include "support/BattleWorld.h"
 
 namespace enemy_test {
@@ -56,7 +58,6 @@ struct EnemyWorld : testing_support::BattleWorld {
     // Gives the game state a sound manager with the game's clips and returns what it heard.
     SoundLog* HearSounds() {
         SoundLog* log = SoundLog::Build(engine);
-        gm->SM = log->sm;
         return log;
     }
 
@@ -70,7 +71,7 @@ struct EnemyWorld : testing_support::BattleWorld {
     }
     // Spawned with the camera right on it, and run until it is active.
     EnemyBase* SpawnActive(int entry, float x = 20) {
-        gm->camPosX = x;
+        Battle::State()->camPosX = x;
         EnemyBase* enemy = Spawn(entry, x);
         Frames(1);
         EXPECT_TRUE(enemy->isActive);
@@ -96,7 +97,7 @@ struct EnemyWorld : testing_support::BattleWorld {
         return out;
     }
     bool Listed(const EnemyBase* enemy) const {
-        for (const EnemyBase* e : gm->enemyArr)
+        for (const EnemyBase* e : EnemyBase::Listed())
             if (e == enemy) return true;
         return false;
     }

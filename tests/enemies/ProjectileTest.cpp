@@ -8,8 +8,8 @@
 
 #include "content/ProjectileTemplates.h"
 #include "enemies/Bottle.h"
-#include "fighters/Grenade.h"
 #include "enemies/Syringe.h"
+#include "fighters/Grenade.h"
 #include "support/BattleBench.h"
 
 using bench::BattleBench;

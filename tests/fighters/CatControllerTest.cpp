@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "content/CatClips.h"
 #include "platform/SpriteRenderer.h"
 #include "support/BattleBench.h"
@@ -134,7 +136,7 @@ TEST(CatRun, WithNoEnemyItRunsAndNeverFallsMoreThanThreeBehindTheHero) {
     for (int i = 0; i < 240; ++i) {
         b.Frames(1);
         farthest = std::max(farthest, b.HeroX() - b.CatX());
-        EXPECT_GE(b.gm->camPosX, b.CatX() + 2 - 1e-4f);
+        EXPECT_GE(Battle::State()->camPosX, b.CatX() + 2 - 1e-4f);
     }
     EXPECT_EQ(b.cat->CurrentState(), State::Run);
     EXPECT_EQ(b.CatClip(), "Car_Run");
@@ -253,7 +255,7 @@ TEST(CatBurst, FiresElevenShotsFromTwelveClipsOrEndsOnceTheEnemiesRunOut) {
             EXPECT_GE(gap, 2.5f - 1e-4f) << "the cat follows it up";
             EXPECT_LE(gap, 3.6f);
         } else {
-            EXPECT_TRUE(s.b.gm->enemyArr.empty()) << c.name;
+            EXPECT_TRUE(Battle::State()->enemyArr.empty()) << c.name;
         }
     }
 }
@@ -272,8 +274,8 @@ TEST(CatGrenade, LandsThreeBeyondTheFirstListedEnemyOrFiveAheadWithNoneLeft) {
         Standoff s;
         if (c.listedFirst != 0) {
             s.b.Enemy(c.listedFirst);
-            std::rotate(s.b.gm->enemyArr.rbegin(), s.b.gm->enemyArr.rbegin() + 1,
-                        s.b.gm->enemyArr.rend());
+            std::rotate(Battle::State()->enemyArr.rbegin(), Battle::State()->enemyArr.rbegin() + 1,
+                        Battle::State()->enemyArr.rend());
         }
         float start = s.Order(SuperAttackName::Grenade, State::Grenade);
         EXPECT_TRUE(s.b.CatPlayed(kGrenadeSound)) << c.name;

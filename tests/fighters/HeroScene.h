@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "content/EffectTemplates.h"
 #include "content/HeroTemplate.h"
@@ -61,9 +63,9 @@ struct HeroScene : testing_support::BattleWorld {
     std::vector<Hit> hits;
 
     HeroScene() : BattleWorld(false) {
-        gm->enPos = 100000;  // no active enemy until a test says so
         engine.RegisterScene("Home", [](platform::Engine&) {});
         BuildLevelManager();
+        Battle::State()->enPos = 100000;  // no active enemy until a test says so
     }
 
     // The fighter, or the home figure, at x with the level started (Init).
@@ -84,7 +86,7 @@ struct HeroScene : testing_support::BattleWorld {
 
     // The hero standing where he fights: the nearest active enemy's front edge 2 units ahead.
     void StandBeforeEnemy() {
-        gm->enPos = 2;
+        Battle::State()->enPos = 2;
         Begin(0);
         AddEnemy(2.5f);
     }
@@ -96,7 +98,7 @@ struct HeroScene : testing_support::BattleWorld {
         go->AddComponent<platform::BoxArea>()->size = {1, 1.5f};
         auto* enemy = go->AddComponent<ProbeEnemy>(&hits);
         enemy->isActive = true;
-        gm->enemyArr.push_back(enemy);
+        Battle::State()->enemyArr.push_back(enemy);
         return enemy;
     }
 
@@ -115,7 +117,7 @@ private:
         AddLevelManager()->SetEnabled(false);
         lm->GM = gm;
         lm->numDamagTemplate = content::DamageNumberTemplate();
-        gm->LM = lm;
+        Battle::LM = lm;
         auto* ui = engine.CreateObject("UI")->AddComponent<UIManager>();
         ui->hpController = engine.CreateObject("HP")->AddComponent<HPController>();
         hpLine = ui->hpController->gameObject->AddComponent<platform::Image>();

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "content/EnemyTemplates.h"
+#include "enemies/EnemyBase.h"
 #include "fighters/HeroScene.h"
-#include "platform/TextRenderer.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
+#include "platform/TextRenderer.h"
 #include "platform/Time.h"
 
 using hero_test::HeroScene;
@@ -109,7 +112,7 @@ TEST(PlayerMovement, RunsWhileNoEnemyIsActiveAndLeadsTheCamera) {
     float x0 = s.X();
     s.Seconds(0.5f);  // 25 fixed steps
     EXPECT_NEAR(s.X() - x0, 25 * 0.25f, 1e-3f);
-    EXPECT_GE(s.gm->camPosX, s.X() + 2 - 1e-4f);
+    EXPECT_GE(Battle::State()->camPosX, s.X() + 2 - 1e-4f);
 }
 
 TEST(PlayerMovement, StopsRunningFourBeforeAndStandsTwoBeforeTheNearestEnemy) {
@@ -117,7 +120,7 @@ TEST(PlayerMovement, StopsRunningFourBeforeAndStandsTwoBeforeTheNearestEnemy) {
     s.Begin();
     ASSERT_TRUE(s.RunUntil([&] { return s.hero->CurrentState() == State::Run; }));
     float front = s.X() + 12;
-    s.gm->enPos = front;
+    Battle::State()->enPos = front;
     s.AddEnemy(front + 0.5f);
     ASSERT_TRUE(s.RunUntil([&] { return s.hero->CurrentState() != State::Run; }));
     EXPECT_LE(front - s.X(), 4.0f);
@@ -152,7 +155,7 @@ TEST(PlayerDecisions, OrdersWaitForTheRunAndPlayOldestFirst) {
     EXPECT_NE(s.btnLeg->Describe(), "reloading");
 
     float front = s.X() + 6;
-    s.gm->enPos = front;
+    Battle::State()->enPos = front;
     s.AddEnemy(front + 0.5f);
     auto clips = ClipsUntil(s, [&] { return IsPunchClip(s.Clip()); });
     ASSERT_GE(clips.size(), 3u);
@@ -167,7 +170,7 @@ TEST(PlayerDecisions, OrdersWaitForTheRunAndPlayOldestFirst) {
 
 TEST(PlayerDecisions, IdlesWithNoListedEnemyAndStopEndsTheFight) {
     HeroScene s;
-    s.gm->enPos = 2;  // stands, but nobody is listed
+    Battle::State()->enPos = 2;  // stands, but nobody is listed
     s.Begin(0);
     s.Seconds(1.5f);
     EXPECT_EQ(s.Clip(), "Player_Idle");
@@ -232,7 +235,7 @@ TEST(PlayerPunch, HitsTheNearestTaggedEnemyInReachOrMisses) {
     {
         // One scene at a time: the game state is a singleton.
         HeroScene s;
-        s.gm->enPos = 2;
+        Battle::State()->enPos = 2;
         s.Begin(0);
         s.AddEnemy(3.5f);
         auto* nearest = s.AddEnemy(2.5f);
@@ -242,7 +245,7 @@ TEST(PlayerPunch, HitsTheNearestTaggedEnemyInReachOrMisses) {
         EXPECT_EQ(s.hits[0].enemy, nearest);
     }
     HeroScene far;
-    far.gm->enPos = 2;
+    Battle::State()->enPos = 2;
     far.Begin(0);
     far.AddEnemy(7);  // listed but out of reach
     far.hero->Melee_Attack();
@@ -277,7 +280,7 @@ TEST(PlayerKick, HitsEveryEnemyInReachUpToSeven) {
     };
     for (const Case c : {Case{1, 1}, Case{3, 3}, Case{9, 7}}) {
         HeroScene s;
-        s.gm->enPos = 2;
+        Battle::State()->enPos = 2;
         s.Begin(0);
         std::set<EnemyBase*> reachable;
         for (int i = 0; i < c.inReach; ++i) reachable.insert(s.AddEnemy(2.5f + 0.15f * i));
@@ -355,7 +358,7 @@ TEST(PlayerHurt, HitsGoThroughArmourAndKnockBack) {
 
 TEST(PlayerHurt, KnockBackNeverPullsForward) {
     HeroScene s;
-    s.gm->enPos = 2.5f;  // neither stepping in nor put back
+    Battle::State()->enPos = 2.5f;  // neither stepping in nor put back
     s.Begin(0);
     s.hero->Damage_Physical(0, 0.03f);
     s.Seconds(0.2f);
@@ -380,7 +383,7 @@ TEST(PlayerDeath, HeroFallsEnemiesStopAndTheLevelIsLeft) {
         if (!c.catInScene) s.lm->cat = nullptr;
         s.StandBeforeEnemy();
         auto* other = s.AddEnemy(4);
-        s.gm->GameplayStart();
+        Battle::State()->GameplayStart();
         platform::Time::SetTimeScale(1.8f);
         s.body->SetSpeed(1.8f);
         s.Frames(1);
@@ -391,13 +394,13 @@ TEST(PlayerDeath, HeroFallsEnemiesStopAndTheLevelIsLeft) {
         EXPECT_FLOAT_EQ(s.hpLine->fillAmount, 0) << c.name;
         EXPECT_TRUE(s.hero->isDie) << c.name;
         EXPECT_FALSE(s.hero->isActive) << c.name;
-        EXPECT_FALSE(s.gm->isGameplayStart) << c.name;
+        EXPECT_FALSE(Battle::State()->isGameplayStart) << c.name;
         EXPECT_EQ(platform::Time::timeScale(), 1) << c.name;
         EXPECT_FALSE(s.lm->isSpeedAvailable) << c.name;
         EXPECT_EQ(s.Clip(), "Death") << c.name;
         EXPECT_EQ(s.body->Speed(), 1) << c.name;
         EXPECT_FALSE(s.legs->Enabled()) << c.name;
-        for (EnemyBase* e : s.gm->enemyArr) EXPECT_FALSE(e->isActive) << c.name;
+        for (EnemyBase* e : EnemyBase::Listed()) EXPECT_FALSE(e->isActive) << c.name;
         EXPECT_FALSE(other->isActive);
 
         s.engine.Destroy(s.engine.Find("NumDamag"));
@@ -424,7 +427,7 @@ TEST(PlayerReach, TakesInEveryLaneFromWhereHeStandsToWhereHeStillPunches) {
     for (int lane = 0; lane < 8; ++lane) {
         for (const Case c : {Case{2, true}, Case{3.45f, true}, Case{4.6f, false}}) {
             HeroScene s;
-            s.gm->enPos = 2;
+            Battle::State()->enPos = 2;
             s.Begin(0);
             platform::GameObject* go = s.engine.Instantiate(thug, {0, lane * -0.2f - 0.6f});
             auto* enemy = go->GetComponent<EnemyBase>();

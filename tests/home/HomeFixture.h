@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/AdsManager.h"
+#include "core/SceneFlow.h"
 #include "cutscenes/CutsceneFixture.h"
 #include "home/SceneHome.h"
 #include "platform/AdService.h"
@@ -23,7 +24,7 @@ struct HomeFixture : cutscene_test::CutsceneFixture {
     // Loads the home scene again (also when it is the scene already) and runs its first frames.
     void EnterHome() {
         platform::Ref<SceneHome> old = Controller();
-        Gm().TransitionToScene("Home", 0.2f, true);
+        SceneFlow::instance->TransitionToScene("Home", 0.2f, true);
         EXPECT_TRUE(RunUntil([&] {
             SceneHome* now = Controller();
             return engine.ActiveScene() == "Home" && !old && now && now->state == "normal";

@@ -4,7 +4,6 @@
 #include <functional>
 #include <string>
 
-#include "platform/SceneQuery.h"
 #include "audio/SoundManager.h"
 #include "content/MenuScreens.h"
 #include "core/GameCanvas.h"
@@ -14,6 +13,7 @@
 #include "platform/Canvas.h"
 #include "platform/Input.h"
 #include "platform/PointerRouter.h"
+#include "platform/SceneQuery.h"
 #include "platform/Widget.h"
 #include "support/GameHarness.h"
 

@@ -1,3 +1,4 @@
+#include "core/SceneFlow.h"
 #include "home/SceneMap.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ TEST(SceneMap, NamesTheStageAndMovesTheMarkerToItBeforeTheBattle) {
         SCOPED_TRACE(stage);
         cutscene_test::CutsceneFixture f("Intro");
         f.Gm().curStage = stage;
-        f.Gm().TransitionToScene("Map", 0.2f, true);
+        SceneFlow::instance->TransitionToScene("Map", 0.2f, true);
         ASSERT_TRUE(f.RunUntilScene("Map"));
         f.Frames(1);
         auto& map = f.Get<SceneMap>("MapCanvas");

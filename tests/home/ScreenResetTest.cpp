@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/SceneFlow.h"
 #include "home/MenuWorld.h"
 #include "home/ScreenReset.h"
 #include "home/ScreenSettings.h"
@@ -35,7 +36,7 @@ TEST(ScreenReset, YesWipesTheProgressKeepsWhatTheGameKeepsAndLandsInTheIntro) {
     w.Tap("Btn_Reset");
     w.Tap("Btn_Yes");
     EXPECT_FALSE(w.Shown("ScreenReset"));
-    EXPECT_EQ(w.gm->sceenName, "Intro");
+    EXPECT_EQ(SceneFlow::instance->sceenName, "Intro");
     ASSERT_TRUE(w.RunUntilScene("Intro", 60));
     w.Frames(15);
 

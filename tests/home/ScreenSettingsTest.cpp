@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/SceneFlow.h"
 #include "home/MenuWorld.h"
 #include "home/ScreenReset.h"
 #include "home/ScreenSettings.h"
@@ -170,7 +171,7 @@ TEST(ScreenSettings, LanguageButtonSwitchesAtOnceAndRebuildsHome) {
     EXPECT_EQ(w.TextOf("MusText"), "Music") << "the open screen follows before the fade";
     EXPECT_EQ(w.SpriteOf("Btn_En"), "UI/Menus/BtnLang_On");
     EXPECT_EQ(w.SpriteOf("Btn_Ru"), "UI/Menus/BtnLang_Off");
-    EXPECT_EQ(w.gm->sceenName, "Home");
+    EXPECT_EQ(SceneFlow::instance->sceenName, "Home");
 
     platform::Ref<SceneHome> before = w.home;
     EXPECT_TRUE(testing_support::RunUntil(

@@ -3,10 +3,11 @@
 
 #include <string>
 
-#include "platform/SceneQuery.h"
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "content/BattleHud.h"
+#include "content/BattleScene.h"
 #include "content/LoaderScene.h"
 #include "content/SoundClips.h"
 #include "core/GameManager.h"
@@ -23,6 +24,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PointerRouter.h"
+#include "platform/SceneQuery.h"
 #include "platform/Widget.h"
 #include "support/BattleWorld.h"
 
@@ -51,12 +53,12 @@ struct HudWorld : testing_support::BattleWorld {
         lm->player = player;
         lm->cat = cat;
         lm->uiManager = hud.uiManager;
-        lm->pauseScreen = hud.pauseScreen;
+        hud.uiManager->pauseScreen = hud.pauseScreen;
+        content::ListenToTheHud(hud, *player, *cat);
         lm->isPauseAvaliable = true;  // the run-in is over
         engine.RegisterScene("Home", [](platform::Engine&) {});
         Frames(1);
-        gm->SM = sm;
-        gm->LM = lm;
+        Battle::LM = lm;
     }
 
     // Unlocks every attack, as a game far into the story has them.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
+#include "core/SceneFlow.h"
 #include "hud/HudWorld.h"
 #include "hud/PauseScreen.h"
 
@@ -14,7 +17,7 @@ TEST(PauseScreen, FreezesTheBattleAndResumesAtNormalSpeed) {
     w.Tap("Btn_Pause");
     EXPECT_TRUE(w.Shown("PauseScreen"));
     EXPECT_FLOAT_EQ(w.TimeScale(), 0);
-    EXPECT_FALSE(w.gm->isGameplayStart);
+    EXPECT_FALSE(Battle::State()->isGameplayStart);
     EXPECT_EQ(w.sm->musName, 0);
     EXPECT_TRUE(w.sm->musicSource->loop);
     EXPECT_TRUE(w.SoundPlaying(24)) << "click";
@@ -30,7 +33,7 @@ TEST(PauseScreen, FreezesTheBattleAndResumesAtNormalSpeed) {
     EXPECT_FLOAT_EQ(w.TimeScale(), 1) << "the pause dropped the fast speed";
     EXPECT_FALSE(w.Speed()->isSpeed);
     EXPECT_TRUE(w.Speed()->Icon->ActiveSelf());
-    EXPECT_TRUE(w.gm->isGameplayStart);
+    EXPECT_TRUE(Battle::State()->isGameplayStart);
     EXPECT_EQ(w.sm->musName, 1);
     EXPECT_TRUE(w.sm->musicSource->loop);
     w.Seconds(1);
@@ -67,7 +70,7 @@ TEST(PauseScreen, ExitLeavesForHomeAtNormalSpeed) {
     w.Press("Btn_Pause");
     w.Press("Btn_Exit");
     EXPECT_FLOAT_EQ(w.TimeScale(), 1);
-    EXPECT_EQ(w.gm->sceenName, "Home");
+    EXPECT_EQ(SceneFlow::instance->sceenName, "Home");
     EXPECT_FALSE(w.lm->isPauseAvaliable);
     w.Frames(30);
     EXPECT_EQ(w.engine.ActiveScene(), "Home");

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "audio/SoundManager.h"
+#include "battle/Battle.h"
+#include "battle/BattleState.h"
 #include "battle/CameraController.h"
 #include "battle/LevelManager.h"
 #include "content/CatTemplate.h"
@@ -70,7 +72,6 @@ struct BattleBench : testing_support::BattleWorld {
         hero->GetComponent<platform::Animator>()->SetEnabled(!stillHero);
         lm->player = hero;
         camera->hero = hero->gameObject;
-        gm->SM = sm;
     }
 
     // The cat, joined and wired to its four buttons, as the battle scene has it; before Begin.
@@ -96,7 +97,7 @@ struct BattleBench : testing_support::BattleWorld {
         platform::GameObject* go =
             engine.Instantiate(templates.at(entry), {x, lane * -0.2f - 0.6f, 20});
         auto* enemy = go->GetComponent<EnemyBase>();
-        enemy->Init(lane, static_cast<int>(gm->enemyArr.size()));
+        enemy->Init(lane, static_cast<int>(Battle::State()->enemyArr.size()));
         enemy->StopRoutine("Activation");
         enemy->isActive = true;
         enemy->attackTime = 1e9f;

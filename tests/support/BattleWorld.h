@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "support/GameHarness.h"
@@ -17,12 +19,15 @@ namespace testing_support {
 struct BattleWorld {
     platform::Engine engine;
     GameManager* gm = nullptr;
+    SceneFlow* flow = nullptr;
     LevelManager* lm = nullptr;
     float frame = kFrame;
 
     explicit BattleWorld(bool newGame = true) {
         platform::Log::SetEcho(false);
-        gm = engine.CreateObject("GameManager")->AddComponent<GameManager>();
+        platform::GameObject* record = engine.CreateObject("GameManager");
+        gm = record->AddComponent<GameManager>();
+        flow = record->AddComponent<SceneFlow>();
         if (newGame) gm->Init_vars();
     }
     // For worlds that boot the whole game: the loader makes the game state, and `gm` stays null
@@ -35,6 +40,9 @@ struct BattleWorld {
 
     LevelManager* AddLevelManager(platform::GameObject* parent = nullptr) {
         lm = engine.CreateObject("LevelManager", parent)->AddComponent<LevelManager>();
+        // The battle is the level's at once, as it is once the level starts.
+        Battle::LM = lm;
+        lm->live.AttachFields();
         return lm;
     }
 

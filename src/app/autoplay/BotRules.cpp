@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "core/GameManager.h"
+#include "crafting/ScreenCraft.h"
 #include "cutscenes/AccumClose.h"
 #include "cutscenes/AccumField.h"
 #include "cutscenes/BtnAccum.h"
 #include "enemies/EnemyBase.h"
-#include "crafting/ScreenCraft.h"
 #include "home/SceneHome.h"
 #include "hud/BtnAttack.h"
 #include "platform/Button.h"
