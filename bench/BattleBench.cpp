@@ -8,6 +8,7 @@
 #include "BusiestLevel.h"
 #include "battle/Battle.h"
 #include "battle/BattleState.h"
+#include "fighters/Fighters.h"
 
 using namespace platform;
 using bench::BusiestLevel;
@@ -26,7 +27,7 @@ BENCHMARK(BM_BusiestLevelFighting)->Unit(benchmark::kMicrosecond);
 // The same field where nothing spawns: enemies stand and attack, the hero holds his ground.
 void BM_BusiestLevelNothingSpawns(benchmark::State& state) {
     BusiestLevel level;
-    Battle::LM->player->Stop();
+    Battle::Hero()->Stop();
     for (int i = 0; i < 120; ++i) level.engine.Step(bench::kFrame);
     long allocated = 0;
     {

@@ -51,7 +51,10 @@ struct BusiestLevel {
     // numbers, sparks and knock-backs keep flowing. Nobody dies, so the field stays full.
     void BrawlFrame() {
         auto& enemies = Battle::State()->enemyArr;
-        for (EnemyBase* enemy : enemies) enemy->curHp = enemy->maxHp;
+        for (BattleEnemy* listed : enemies) {
+            auto* enemy = static_cast<EnemyBase*>(listed);  // every listed enemy is one
+            enemy->curHp = enemy->maxHp;
+        }
         if (!enemies.empty()) enemies[turn++ % enemies.size()]->Damage_Melee(1, 0.2f, false);
         engine.Step(kFrame);
     }
