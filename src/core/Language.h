@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "cutscenes/Caption.h"
+#include "core/Caption.h"
 
 // The language the game shows its texts in ("RU", "EN"); English before the game state exists.
 const std::string& GameLanguage();
