@@ -1,5 +1,5 @@
 #pragma once
-#include "cutscenes/Caption.h"
+#include "core/Caption.h"
 #include "platform/Component.h"
 
 // The home screen's line that progress is not being saved: it shows while the save's last write
