@@ -260,7 +260,7 @@ TEST(PlayerPunch, TheFistReachesTheEnemyItHits) {
             SCOPED_TRACE("seed " + std::to_string(seed) + ", edge " + std::to_string(edge));
             platform::Random::Seed(seed);
             HeroScene s;
-            s.gm->enPos = edge;
+            Battle::State()->enPos = edge;
             s.Begin(0);
             s.AddEnemy(edge + 0.5f);
             ASSERT_TRUE(s.RunUntil([&] { return !s.hits.empty(); }));
