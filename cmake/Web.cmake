@@ -12,12 +12,13 @@ set(BRAWLER_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(BRAWLER_ART_ZOOM 0.6666667)
 find_program(BRAWLER_ART_QUANTIZE pngquant REQUIRED)
 include(cmake/Art.cmake)
+include(cmake/Sound.cmake)
 
 file(GLOB_RECURSE BRAWLER_WEB_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER BRAWLER_WEB_SOURCES EXCLUDE REGEX
   "src/app/(main|DesktopBackends)\\.cpp$|src/platform/Curl(HttpClient|Library)\\.cpp$")
 add_executable(brawler ${BRAWLER_WEB_SOURCES})
-add_dependencies(brawler brawler_art brawler_web_fonts)
+add_dependencies(brawler brawler_art brawler_web_fonts brawler_sounds)
 set_target_properties(brawler PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BRAWLER_PAGE_DIR})
 
 # The host's JSON headers alone: the rest of /usr/include would shadow Emscripten's own.
@@ -50,7 +51,7 @@ target_compile_options(brawler PRIVATE -fwasm-exceptions -mtail-call
   -Wno-deprecated-experimental-coroutine)
 target_precompile_headers(brawler PRIVATE ${BRAWLER_STANDARD_HEADERS})
 target_link_directories(brawler PRIVATE ${BRAWLER_WEB_DEPS}/lib)
-target_link_libraries(brawler PRIVATE SDL2_ttf freetype png16 z SDL2 idbfs.js)
+target_link_libraries(brawler PRIVATE SDL2_mixer SDL2_ttf freetype png16 z SDL2 idbfs.js)
 target_link_options(brawler PRIVATE -fwasm-exceptions -mtail-call -sFETCH=1 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web -sINVOKE_RUN=0
   -sEXPORTED_RUNTIME_METHODS=callMain,ccall,UTF8ToString,FS,addRunDependency,removeRunDependency

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev
-  libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core librsvg2-bin
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core librsvg2-bin
   xvfb
 )
 if [ "${1:-}" = web ]; then

@@ -17,7 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "platform/sdl/PngFile.h"
-#include "platform/sdl/SdlAudioMixer.h"
+#include "platform/sdl/SdlMixerAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSpriteLoader.h"
 
@@ -103,7 +103,8 @@ bool WindowFrontEnd::OpenDisplay(bool verbose) {
 WindowFrontEnd::WindowFrontEnd(GameSession& session, Options options)
     : session_(session),
       placement_(options.resizable ? WindowPlacement::Load(session.DataDir()) : WindowPlacement{}),
-      pads_(session.GetEngine()) {
+      pads_(session.GetEngine()),
+      verbose_(options.verbose) {
     QuietLibraries quiet(options.verbose);
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) pads_.OpenAll();
     if (options.softwareWithoutGpu) PreferSoftwareWithoutGpu();
@@ -131,8 +132,6 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, Options options)
     platform::Engine& engine = session_.GetEngine();
     engine.renderer = this;
     engine.input->screenSize = frames_->ScreenSize();
-    if (auto mixer = platform::sdl::SdlAudioMixer::Open())
-        engine.audio->SetBackend(std::move(mixer));
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     std::cout << "brawler: window, " << (info.name ? info.name : "unknown") << " renderer\n";
@@ -184,12 +183,25 @@ int WindowFrontEnd::RunScript(const CommandLine& line) {
 
 void WindowFrontEnd::Render(platform::Engine& engine) {
     frames_->Render(engine);
-    if (frames_->Drew()) SDL_RenderPresent(renderer_);
+    if (frames_->Drew()) {
+        SDL_RenderPresent(renderer_);
+        if (!soundTried_) OpenSound();
+    }
     if (!scripted_) return;
     Pace();
     clock_.Tick(Now());
     PumpEvents();
     engine.input->screenSize = frames_->ScreenSize();
+}
+
+// After the first frame is shown: the device and SDL_mixer's libraries take longer to open than
+// the whole first frame, and nothing is heard before it anyway. The channels that started
+// meanwhile join at their times.
+void WindowFrontEnd::OpenSound() {
+    soundTried_ = true;
+    QuietLibraries quiet(verbose_);
+    auto mixer = platform::sdl::SdlMixerAudio::Open(platform::sdl::SdlSpriteLoader::DefaultAssetDir());
+    if (mixer) session_.GetEngine().audio->SetBackend(std::move(mixer));
 }
 
 bool WindowFrontEnd::Frame(float realDeltaTime) {

@@ -183,12 +183,9 @@ const std::vector<SoundClipRecipe>& SoundClipList() {
 }
 
 std::vector<const platform::AudioClip*> LoadSoundClips(platform::AudioSystem& audio) {
-    bool mixing = audio.Backend() != nullptr;
     std::vector<const platform::AudioClip*> slots;
     for (const SoundClipRecipe& recipe : SoundClipList())
-        slots.push_back(audio.clips.Add(
-            recipe.name, recipe.length,
-            mixing ? platform::SoundSynth::Render(recipe.sound, recipe.length) : nullptr));
+        slots.push_back(audio.clips.Add(recipe.name, recipe.length));
     return slots;
 }
 

@@ -5,12 +5,18 @@
 
 namespace platform {
 
-// A sound of known length. A real backend keeps its decoded samples behind `samples`; headless
-// runs leave it empty and only the length matters.
+// A sound of known length, heard from the file FileOf(name) under the built assets. Headless runs
+// never open the file; only the length matters there.
 struct AudioClip {
+    // Clips longer than this are songs: streamed from their file rather than loaded whole.
+    static constexpr float kStreamedFrom = 3;  // seconds
+
     std::string name;
     float length = 0;  // seconds
-    std::shared_ptr<const void> samples;
+
+    bool Streamed() const { return length > kStreamedFrom; }
+    // Where a clip's sound lies, relative to the asset folder; the build renders it there.
+    static std::string FileOf(const std::string& name) { return "Sounds/" + name + ".wav"; }
 };
 
 // Owns the clips by name. Clips live as long as the library, so sources and the mixer hold plain
@@ -18,11 +24,9 @@ struct AudioClip {
 class AudioClips {
 public:
     // A name already present keeps its first clip, so loading the same sound twice is harmless.
-    AudioClip* Add(std::string name, float length, std::shared_ptr<const void> samples = nullptr) {
+    AudioClip* Add(std::string name, float length) {
         auto& slot = clips_[name];
-        if (!slot)
-            slot =
-                std::make_unique<AudioClip>(AudioClip{std::move(name), length, std::move(samples)});
+        if (!slot) slot = std::make_unique<AudioClip>(AudioClip{std::move(name), length});
         return slot.get();
     }
     AudioClip* Find(const std::string& name) const {

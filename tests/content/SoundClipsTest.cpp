@@ -3,15 +3,8 @@
 #include <cmath>
 
 #include "content/SoundClips.h"
-#include "platform/AudioBackend.h"
 
 using platform::PcmSamples;
-
-namespace {
-struct NullMixer : platform::AudioBackend {
-    void Submit(const std::vector<platform::AudioChannel>&) override {}
-};
-}  // namespace
 
 // Every clip of the game, synthesized: audible, never past full scale, starting and ending
 // (or looping round) without a step that would click.
@@ -38,14 +31,4 @@ TEST(SoundClips, EverySlotSynthesizesAPleasantClip) {
             EXPECT_NEAR(f.size(), r.length * PcmSamples::kRate, 1);
         }
     }
-}
-
-TEST(SoundClips, SamplesAreMadeOnlyForARealMixer) {
-    platform::AudioSystem headless;
-    EXPECT_EQ(content::LoadSoundClips(headless)[3]->samples, nullptr);
-    platform::AudioSystem mixing;
-    mixing.SetBackend(std::make_unique<NullMixer>());
-    std::vector<const platform::AudioClip*> slots = content::LoadSoundClips(mixing);
-    ASSERT_EQ(slots.size(), 56u);
-    for (const platform::AudioClip* clip : slots) EXPECT_NE(clip->samples, nullptr) << clip->name;
 }

@@ -1,0 +1,29 @@
+// Renders every clip and song of the game into WAV files at build time, as the art pipeline
+// rasterises SVG: the game loads the files, so a sound can be replaced without a compiler.
+// Usage: render_sounds ASSET_DIR
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "content/SoundClips.h"
+#include "platform/AudioClip.h"
+#include "platform/WavFile.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: render_sounds ASSET_DIR\n";
+        return 2;
+    }
+    const std::filesystem::path assets = argv[1];
+    for (const content::SoundClipRecipe& r : content::SoundClipList()) {
+        const std::filesystem::path file = assets / platform::AudioClip::FileOf(r.name);
+        std::error_code ignored;  // a folder that cannot be made fails the write below
+        std::filesystem::create_directories(file.parent_path(), ignored);
+        if (!platform::WriteWav(file, *platform::SoundSynth::Render(r.sound, r.length))) {
+            std::cerr << "render_sounds: cannot write " << file.string() << "\n";
+            return 1;
+        }
+    }
+    // The build's record that the whole set is written.
+    return std::ofstream(assets / "Sounds/.rendered") ? 0 : 1;
+}
