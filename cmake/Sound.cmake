@@ -9,7 +9,8 @@ target_include_directories(brawler_render_sounds PRIVATE ${CMAKE_SOURCE_DIR}/src
 set(BRAWLER_SOUNDS_STAMP ${BRAWLER_ASSET_DIR}/Sounds/.rendered)
 if(EMSCRIPTEN)
   find_program(NODE node REQUIRED)
-  target_link_options(brawler_render_sounds PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node)
+  # One file: the node of the distribution would fetch a separate .wasm as a URL.
+  target_link_options(brawler_render_sounds PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sSINGLE_FILE=1)
   set(run_tool ${NODE} $<TARGET_FILE:brawler_render_sounds>)
 else()
   set(run_tool $<TARGET_FILE:brawler_render_sounds>)

@@ -51,7 +51,8 @@ target_compile_options(brawler PRIVATE -fwasm-exceptions -mtail-call
   -Wno-deprecated-experimental-coroutine)
 target_precompile_headers(brawler PRIVATE ${BRAWLER_STANDARD_HEADERS})
 target_link_directories(brawler PRIVATE ${BRAWLER_WEB_DEPS}/lib)
-target_link_libraries(brawler PRIVATE SDL2_mixer SDL2_ttf freetype png16 z SDL2 idbfs.js)
+# SDL2_mixer by its file: emcc takes -lSDL2_mixer for its own port, which it would download.
+target_link_libraries(brawler PRIVATE ${BRAWLER_WEB_DEPS}/lib/libSDL2_mixer.a SDL2_ttf freetype png16 z SDL2 idbfs.js)
 target_link_options(brawler PRIVATE -fwasm-exceptions -mtail-call -sFETCH=1 -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web -sINVOKE_RUN=0
   -sEXPORTED_RUNTIME_METHODS=callMain,ccall,UTF8ToString,FS,addRunDependency,removeRunDependency

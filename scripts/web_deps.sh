@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the browser build's libraries (zlib, libpng, freetype, SDL2, SDL2_ttf) with Emscripten from
+# Builds the browser build's libraries (zlib, libpng, freetype, SDL2, SDL2_ttf, SDL2_mixer) with Emscripten from
 # the distribution's source packages, once per set of versions and build recipe, into a cache
 # outside the tree. Prints the install prefix. Emscripten's own SDL2 port needs the internet; these
 # need only apt.
@@ -11,6 +11,7 @@ versions=(
   freetype=2.12.1+dfsg-5+deb12u4
   libsdl2=2.26.5+dfsg-1
   libsdl2-ttf=2.20.1+dfsg-2
+  libsdl2-mixer=2.6.2+dfsg-2
 )
 emcc_version=$(emcc -dumpversion)
 key="emcc-$emcc_version"
@@ -120,6 +121,11 @@ build_freetype
 wait "$sdl2"
 build_cmake sdl2_ttf "$(src libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
   -DSDL2TTF_SAMPLES=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
+# SDL2_mixer with the WAV reader alone: the game's sounds are WAV files.
+build_cmake sdl2_mixer "$(src libsdl2-mixer)" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF \
+  -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
+  -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVPACK=OFF \
+  -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$prefix/lib/cmake/SDL2"
 rm -rf "$root/build" "$root/src" "$root/apt"
 touch "$root/done"
 echo "$prefix"
