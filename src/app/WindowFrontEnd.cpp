@@ -182,10 +182,11 @@ int WindowFrontEnd::RunScript(const CommandLine& line) {
 }
 
 void WindowFrontEnd::Render(platform::Engine& engine) {
+    if (presented_ && !soundTried_) OpenSound();
     frames_->Render(engine);
     if (frames_->Drew()) {
         SDL_RenderPresent(renderer_);
-        if (!soundTried_) OpenSound();
+        presented_ = true;
     }
     if (!scripted_) return;
     Pace();
@@ -194,9 +195,9 @@ void WindowFrontEnd::Render(platform::Engine& engine) {
     engine.input->screenSize = frames_->ScreenSize();
 }
 
-// After the first frame is shown: the device and SDL_mixer's libraries take longer to open than
-// the whole first frame, and nothing is heard before it anyway. The channels that started
-// meanwhile join at their times.
+// With the second frame, once the first is shown: the device and SDL_mixer's libraries take
+// longer to open than the whole first frame, and nothing is heard before it anyway. The channels
+// that started meanwhile join at their times.
 void WindowFrontEnd::OpenSound() {
     soundTried_ = true;
     QuietLibraries quiet(verbose_);

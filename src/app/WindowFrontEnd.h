@@ -20,7 +20,8 @@ class SdlRenderer;
 
 // The game in a resizable window: frames on real time (vsync, capped at the game's rate), mouse
 // and touch on the pointer, the game's keys, F11 for fullscreen, sound through SDL_mixer when a
-// device opens (after the first frame is shown), pads through GamepadInput. Its size, place and fullscreen come from the settings file and go back to it at
+// device opens (from the second frame on), pads through GamepadInput. Its size, place and
+// fullscreen come from the settings file and go back to it at
 // the end; losing the focus pauses a battle and hiding the window mutes it. Closing it ends the
 // run. It is the engine's frame renderer: whatever steps the engine (its own loop, a QA script
 // under --window) draws and presents a window frame.
@@ -76,7 +77,8 @@ private:
     FrameClock clock_;
     std::optional<FrameStats> stats_;
     bool verbose_ = false;
-    bool soundTried_ = false;  // opened once, after the first present
+    bool presented_ = false;
+    bool soundTried_ = false;  // opened once, with the second frame
     bool scripted_ = false;  // a script steps the engine: each frame paces itself
     // The touches down, by pointer: slot i is the engine's pointer i + 1; -1 a free slot.
     std::vector<long long> fingers_;
