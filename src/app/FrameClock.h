@@ -6,6 +6,9 @@
 class FrameClock {
 public:
     static constexpr float kMaxFrame = 0.25f;
+    // How long before a frame's time the wait stops sleeping: on a busy machine a sleep often
+    // wakes milliseconds late, and a late wake-up would be a late frame.
+    static constexpr double kWakeEarly = 0.003;  // seconds
 
     explicit FrameClock(int fpsCap = 60) { SetCap(fpsCap); }
     // The game asks for its frame rate through the device; a rate of 0 or less keeps the last.
@@ -16,9 +19,9 @@ public:
     float Tick(double now);
     // Seconds still to wait at `now` before the next frame may start.
     double Wait(double now) const;
-    // Waits until then: sleeps in whole milliseconds (what a sleep offers) while more than one is
-    // left, and watches the high-resolution clock for the rest, so that frames keep the cap's
-    // period rather than one cut down to whole milliseconds.
+    // Waits until then: sleeps in whole milliseconds (what a sleep offers) until kWakeEarly
+    // before it, and watches the high-resolution clock for the rest, so that frames keep the
+    // cap's period, neither cut down to whole milliseconds nor stretched by a late wake-up.
     void WaitForNext(const std::function<double()>& now,
                      const std::function<void(int milliseconds)>& sleep) const;
 

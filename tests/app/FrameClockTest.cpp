@@ -46,26 +46,34 @@ TEST(FrameClock, UnevenFramesKeepTheFixedStepExact) {
     EXPECT_NEAR(engine.time.fixedTime, 0.02 * counter->steps, 1e-6);
 }
 
-// Sleeps come in whole milliseconds and run a little over; watching the counter for the last one
-// keeps 60 frames a second where cutting the wait down to milliseconds ran at about 61.3.
+// Sleeps come in whole milliseconds and run over: a little on a quiet machine, up to a few
+// milliseconds on a busy one. Sleeping until a little before the frame's time and watching the
+// counter for the rest keeps every period at the cap's, where cutting the wait down to
+// milliseconds ran at about 61.3 frames a second and a late wake-up made a late frame.
 TEST(FrameClock, PacesTheCapsPeriodFromTheHighResolutionClock) {
-    FrameClock clock(60);
-    double t = 0;
-    int sleeps = 0;
-    auto now = [&t] { return t += 1e-6; };  // reading the counter takes a microsecond
-    auto sleep = [&](int ms) {  // a sleep runs 50 us over; a zero sleep only yields
-        if (ms > 0) t += ms / 1000.0 + 0.00005;
-        sleeps += ms > 0;
-    };
-    const int frames = 600;
-    double first = 0;
-    for (int i = 0; i < frames; ++i) {
-        clock.Tick(now());
-        if (i == 0) first = t;
-        t += 0.004 + 0.001 * (i % 5);  // the frame's work
-        clock.WaitForNext(now, sleep);
+    for (double late : {0.00005, 0.0025}) {
+        SCOPED_TRACE(late);
+        FrameClock clock(60);
+        double t = 0;
+        int sleeps = 0;
+        auto now = [&t] { return t += 1e-6; };  // reading the counter takes a microsecond
+        auto sleep = [&](int ms) {
+            t += ms / 1000.0 + late;
+            ++sleeps;
+        };
+        const int frames = 600;
+        double first = 0, start = 0, longest = 0;
+        for (int i = 0; i < frames; ++i) {
+            double tick = now();
+            if (i > 0) longest = std::max(longest, tick - start);
+            start = tick;
+            clock.Tick(tick);
+            if (i == 0) first = t;
+            t += 0.004 + 0.001 * (i % 5);  // the frame's work
+            clock.WaitForNext(now, sleep);
+        }
+        EXPECT_NEAR(frames / (t - first), 60, 0.05);
+        EXPECT_LT(longest, 1 / 60.0 + 0.0001) << "no frame waits past its time";
+        EXPECT_GT(sleeps, frames / 2) << "the wait is mostly slept, not spun";
     }
-    double fps = frames / (t - first);
-    EXPECT_NEAR(fps, 60, 0.05);
-    EXPECT_GT(sleeps, frames / 2) << "the wait is mostly slept, not spun";
 }
