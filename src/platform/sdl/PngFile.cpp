@@ -1,5 +1,7 @@
 #include "platform/sdl/PngFile.h"
 
+#include <SDL_endian.h>
+
 #include "platform/LazyLibrary.h"
 #include "platform/Log.h"
 #include "platform/sdl/PngLibrary.h"
@@ -33,6 +35,21 @@ std::optional<RgbaImage> PngFile::Read(const std::string& path) {
     lib->image_free(&png);
     if (!ok) return std::nullopt;
     return image;
+}
+
+bool PngFile::ReadArgb(const std::string& path, const Target& target) {
+    const PngLibrary* lib = Png();
+    if (!lib) return false;
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!lib->image_begin_read_from_file(&png, path.c_str())) return false;
+    // A 32-bit value with alpha on top lies in memory as B, G, R, A on a little-endian machine.
+    png.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    int pitch = 0;
+    void* rows = target(static_cast<int>(png.width), static_cast<int>(png.height), pitch);
+    bool ok = rows && lib->image_finish_read(&png, nullptr, rows, pitch, nullptr);
+    lib->image_free(&png);
+    return ok;
 }
 
 std::optional<std::pair<int, int>> PngFile::Size(const std::string& path) {

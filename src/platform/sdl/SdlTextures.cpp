@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlTextures.h"
 
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlSpriteLoader.h"
@@ -8,43 +10,52 @@
 namespace platform::sdl {
 namespace {
 
-bool AllSolid(const RgbaImage& image) {
-    for (size_t i = 3; i < image.pixels.size(); i += 4)
-        if (image.pixels[i] != 255) return false;
-    return true;
+// 32-bit ARGB pixels, rows `pitch` bytes apart.
+struct Pixels {
+    uint32_t* data;
+    int width, height, pitch;
+    uint32_t* Row(int y) const {
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(data) + size_t(y) * pitch);
+    }
+};
+
+struct Coverage {
+    bool solid = true;   // no see-through pixel at all
+    bool holes = false;  // some fully transparent pixel
+};
+
+Coverage CoverageOf(const Pixels& p) {
+    Coverage c;
+    for (int y = 0; y < p.height; ++y) {
+        const uint32_t* row = p.Row(y);
+        for (int x = 0; x < p.width; ++x) {
+            uint32_t alpha = row[x] >> 24;
+            c.solid &= alpha == 255;
+            c.holes |= alpha == 0;
+        }
+    }
+    return c;
 }
 
 // Fully transparent pixels take the colour of an opaque neighbour, so filtering at the edges of a
 // shape does not pull in black.
-void BleedEdges(RgbaImage& image) {
-    const int w = image.width, h = image.height;
-    std::vector<uint8_t> src = image.pixels;
-    auto at = [&](int x, int y) { return &src[(static_cast<size_t>(y) * w + x) * 4]; };
-    for (int y = 0; y < h; ++y)
+void BleedEdges(const Pixels& p) {
+    const int w = p.width, h = p.height;
+    std::vector<uint32_t> src(size_t(w) * h);
+    for (int y = 0; y < h; ++y) std::memcpy(&src[size_t(y) * w], p.Row(y), size_t(w) * 4);
+    auto at = [&](int x, int y) { return src[size_t(y) * w + x]; };
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = p.Row(y);
         for (int x = 0; x < w; ++x) {
-            if (at(x, y)[3] != 0) continue;
+            if (at(x, y) >> 24 != 0) continue;
             for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                 int nx = x + dx, ny = y + dy;
-                if (nx < 0 || ny < 0 || nx >= w || ny >= h || at(nx, ny)[3] == 0) continue;
-                std::memcpy(&image.pixels[(static_cast<size_t>(y) * w + x) * 4], at(nx, ny), 3);
+                if (nx < 0 || ny < 0 || nx >= w || ny >= h || at(nx, ny) >> 24 == 0) continue;
+                row[x] = at(nx, ny) & 0x00FFFFFFu;
                 break;
             }
         }
-}
-
-// ARGB8888, the format the software renderer blends fastest.
-SDL_Surface* ToSurface(const RgbaImage& image) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    const uint8_t* p = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
-                                                y * surface->pitch);
-        for (int x = 0; x < image.width; ++x, p += 4)
-            row[x] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
     }
-    return surface;
 }
 
 }  // namespace
@@ -67,19 +78,33 @@ bool SdlTextures::Opaque(const Sprite* sprite) const {
     return it != index_.end() && it->second->opaque;
 }
 
+// The PNG is decoded straight into the texture's own pixels: a picture the size of the screen
+// costs one buffer, not four.
 SDL_Texture* SdlTextures::Make(const Sprite* sprite) {
-    std::optional<RgbaImage> image = PngFile::Read(SdlSpriteLoader::FileOf(*sprite));
-    if (!image) return nullptr;
-    BleedEdges(*image);
-    SDL_Surface* surface = ToSurface(*image);
-    if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) return nullptr;
+    SDL_Texture* texture = nullptr;
+    Pixels pixels{};
+    bool read = PngFile::ReadArgb(SdlSpriteLoader::FileOf(*sprite), [&](int w, int h, int& pitch) {
+        texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* rows = nullptr;
+        if (!texture || SDL_LockTexture(texture, nullptr, &rows, &pitch) != 0) return rows = nullptr;
+        pixels = {static_cast<uint32_t*>(rows), w, h, pitch};
+        return rows;
+    });
+    Coverage coverage;
+    if (read) {
+        coverage = CoverageOf(pixels);
+        if (coverage.holes) BleedEdges(pixels);
+    }
+    if (pixels.data) SDL_UnlockTexture(texture);
+    if (!read) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    size_t bytes = image->pixels.size();
-    lru_.push_front({sprite, texture, bytes, AllSolid(*image)});
+    size_t bytes = size_t(pixels.width) * pixels.height * 4;
+    lru_.push_front({sprite, texture, bytes, coverage.solid});
     ++made_;
     index_[sprite] = lru_.begin();
     bytes_ += bytes;
