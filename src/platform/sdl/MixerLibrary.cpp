@@ -25,7 +25,6 @@ bool MixerLibrary::Load(MixerLibrary& t, std::string& error) {
         BRAWLER_LIBRARY_FUNCTION(t.PauseMusic, Mix_PauseMusic),
         BRAWLER_LIBRARY_FUNCTION(t.ResumeMusic, Mix_ResumeMusic),
         BRAWLER_LIBRARY_FUNCTION(t.HaltMusic, Mix_HaltMusic),
-        BRAWLER_LIBRARY_FUNCTION(t.FadeOutMusic, Mix_FadeOutMusic),
         BRAWLER_LIBRARY_FUNCTION(t.SetMusicPosition, Mix_SetMusicPosition),
         BRAWLER_LIBRARY_FUNCTION(t.GetMusicPosition, Mix_GetMusicPosition),
         BRAWLER_LIBRARY_FUNCTION(t.MusicDuration, Mix_MusicDuration)};

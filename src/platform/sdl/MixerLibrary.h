@@ -28,7 +28,6 @@ struct MixerLibrary {
     decltype(&Mix_PauseMusic) PauseMusic;
     decltype(&Mix_ResumeMusic) ResumeMusic;
     decltype(&Mix_HaltMusic) HaltMusic;
-    decltype(&Mix_FadeOutMusic) FadeOutMusic;
     decltype(&Mix_SetMusicPosition) SetMusicPosition;
     decltype(&Mix_GetMusicPosition) GetMusicPosition;
     decltype(&Mix_MusicDuration) MusicDuration;

@@ -146,7 +146,9 @@ bool SdlMixerAudio::StartSong(Voice& v, const AudioChannel& c) {
 
 void SdlMixerAudio::Stop(Voice& v) {
     if (v.output == kMusic) {
-        v.paused ? mix_.HaltMusic() : mix_.FadeOutMusic(kFadeMs);
+        // Halted, not faded: SDL_mixer's next song would wait for a fade, and in the page, where
+        // the mixer runs on this thread, wait for ever. The game fades its music itself.
+        mix_.HaltMusic();
         songOwner_ = 0;
     } else if (v.output >= 0 && owners_[v.output] == v.id) {
         v.paused ? mix_.HaltChannel(v.output) : mix_.FadeOutChannel(v.output, kFadeMs);

@@ -121,6 +121,13 @@ TEST_F(SdlMixerAudioTest, SongsStreamOnTheMusicAndASecondSongPlaysAsAClip) {
     music.time = 6.0f;  // far from where the stream is: the song follows its channel
     mixer->Submit({music, Playing(other, 2)});
     EXPECT_NEAR(Mix_GetMusicPosition(nullptr), 2.0, 0.1) << "one turn of the loop is 4 s";
+
+    // The next song must not wait for a fade: in the page the mixer shares this thread.
+    mixer->Submit({Playing(song, 1, 2)});
+    EXPECT_EQ(mixer->OutputOf(1), SdlMixerAudio::kMusic);
+    EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
+    mixer->Submit({});
+    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 TEST_F(SdlMixerAudioTest, AClipWithoutAFilePlaysNothingAndIsNotRetried) {
