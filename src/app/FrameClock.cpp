@@ -15,5 +15,5 @@ double FrameClock::Wait(double now) const {
 void FrameClock::WaitForNext(const std::function<double()>& now,
                              const std::function<void(int milliseconds)>& sleep) const {
     for (double left = Wait(now()); left > 0; left = Wait(now()))
-        if (int ms = static_cast<int>((left - kWakeEarly) * 1000); ms > 0) sleep(ms);
+        sleep(std::max(0, static_cast<int>((left - kWakeEarly) * 1000)));
 }

@@ -20,8 +20,9 @@ public:
     // Seconds still to wait at `now` before the next frame may start.
     double Wait(double now) const;
     // Waits until then: sleeps in whole milliseconds (what a sleep offers) until kWakeEarly
-    // before it, and watches the high-resolution clock for the rest, so that frames keep the
-    // cap's period, neither cut down to whole milliseconds nor stretched by a late wake-up.
+    // before it, then yields (a sleep of 0) while watching the high-resolution clock, so that
+    // frames keep the cap's period, neither cut down to whole milliseconds nor stretched by a
+    // late wake-up, without spinning a core.
     void WaitForNext(const std::function<double()>& now,
                      const std::function<void(int milliseconds)>& sleep) const;
 

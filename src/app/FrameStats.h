@@ -10,7 +10,8 @@ public:
     // Seconds on a steady clock.
     void FrameStarted(double now);
     void FramePresented(double now);
-    // "frames N work p50 A p99 B max C ms period p50 D p99 E max F ms"; empty before any frame.
+    // "frames N work p50 A p99 B max C ms period p50 D p99 E max F ms, L over 20 ms"; empty
+    // before any frame.
     std::string Summary() const;
 
 private:

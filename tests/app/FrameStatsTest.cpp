@@ -17,5 +17,5 @@ TEST(FrameStats, SumsUpWorkAndPeriodByNearestRank) {
     stats.FrameStarted(t);
     EXPECT_EQ(stats.Summary(),
               "frames 100 work p50 2.00 p99 9.00 max 14.00 ms period p50 16.00 p99 16.00 max "
-              "30.00 ms");
+              "30.00 ms, 1 over 20 ms");
 }
