@@ -12,13 +12,12 @@ set(BRAWLER_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(BRAWLER_ART_ZOOM 0.6666667)
 find_program(BRAWLER_ART_QUANTIZE pngquant REQUIRED)
 include(cmake/Art.cmake)
-include(cmake/Sound.cmake)
 
 file(GLOB_RECURSE BRAWLER_WEB_SOURCES CONFIGURE_DEPENDS src/*.cpp)
 list(FILTER BRAWLER_WEB_SOURCES EXCLUDE REGEX
   "src/app/(main|DesktopBackends)\\.cpp$|src/platform/Curl(HttpClient|Library)\\.cpp$")
 add_executable(brawler ${BRAWLER_WEB_SOURCES})
-add_dependencies(brawler brawler_art brawler_web_fonts brawler_sounds)
+add_dependencies(brawler brawler_art brawler_web_fonts)
 set_target_properties(brawler PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${BRAWLER_PAGE_DIR})
 
 # The host's JSON headers alone: the rest of /usr/include would shadow Emscripten's own.

@@ -1,6 +1,7 @@
 #include "content/SoundClips.h"
 
 #include "platform/SynthSong.h"
+#include "platform/WavFile.h"
 
 using platform::SynthNote;
 using platform::SynthRecipe;
@@ -187,6 +188,13 @@ std::vector<const platform::AudioClip*> LoadSoundClips(platform::AudioSystem& au
     for (const SoundClipRecipe& recipe : SoundClipList())
         slots.push_back(audio.clips.Add(recipe.name, recipe.length));
     return slots;
+}
+
+bool RenderSoundFile(const SoundClipRecipe& recipe, const std::filesystem::path& assetDir) {
+    const std::filesystem::path file = assetDir / platform::AudioClip::FileOf(recipe.name);
+    std::error_code ignored;  // a folder that cannot be made fails the write
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    return platform::WriteWav(file, *platform::SoundSynth::Render(recipe.sound, recipe.length));
 }
 
 }  // namespace content

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <vector>
 
 #include "platform/AudioSystem.h"
@@ -18,5 +19,10 @@ const std::vector<SoundClipRecipe>& SoundClipList();
 // Adds the clips to the engine's clip library and returns them in slot order. A mixer loads
 // their files when they first play; headless clips only keep time.
 std::vector<const platform::AudioClip*> LoadSoundClips(platform::AudioSystem& audio);
+
+// Renders a clip's sound into its file under `assetDir` (AudioClip::FileOf), the folder made if
+// need be; false when it cannot be written. The build does it for every clip; the page, which
+// would otherwise download them, does it across its first frames.
+bool RenderSoundFile(const SoundClipRecipe& recipe, const std::filesystem::path& assetDir);
 
 }  // namespace content

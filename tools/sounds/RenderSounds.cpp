@@ -7,7 +7,6 @@
 
 #include "content/SoundClips.h"
 #include "platform/AudioClip.h"
-#include "platform/WavFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -15,15 +14,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path assets = argv[1];
-    for (const content::SoundClipRecipe& r : content::SoundClipList()) {
-        const std::filesystem::path file = assets / platform::AudioClip::FileOf(r.name);
-        std::error_code ignored;  // a folder that cannot be made fails the write below
-        std::filesystem::create_directories(file.parent_path(), ignored);
-        if (!platform::WriteWav(file, *platform::SoundSynth::Render(r.sound, r.length))) {
-            std::cerr << "render_sounds: cannot write " << file.string() << "\n";
+    for (const content::SoundClipRecipe& r : content::SoundClipList())
+        if (!content::RenderSoundFile(r, assets)) {
+            std::cerr << "render_sounds: cannot write "
+                      << (assets / platform::AudioClip::FileOf(r.name)).string() << "\n";
             return 1;
         }
-    }
     // The build's record that the whole set is written.
     return std::ofstream(assets / "Sounds/.rendered") ? 0 : 1;
 }

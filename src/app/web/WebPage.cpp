@@ -4,11 +4,13 @@
 
 #include <iostream>
 
+#include "content/SoundClips.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
 #include "platform/web/BrowserDevice.h"
+#include "platform/sdl/SdlSpriteLoader.h"
 #include "platform/web/WebBrowser.h"
 
 WebPage::WebPage(const CommandLine& line)
@@ -21,9 +23,21 @@ WebPage::WebPage(const CommandLine& line)
 
 // The page may be resized or turned at any time: the minimum target follows the canvas's size.
 bool WebPage::Frame() {
+    if (ready_) RenderNextSound();
     platform::Input& input = *session_.GetEngine().input;
     input.minimumTarget = platform::web::MinimumTouchTarget(input.screenSize.x);
     return front_.Frame(clock_.Tick(emscripten_get_now() / 1000.0));
+}
+
+void WebPage::RenderNextSound() {
+    const auto& clips = content::SoundClipList();
+    if (soundsRendered_ >= 2 * clips.size()) return;
+    // Two rounds over the list: the songs, then the rest.
+    size_t i = soundsRendered_++ % clips.size();
+    bool song = clips[i].length > platform::AudioClip::kStreamedFrom;
+    if (song != (soundsRendered_ <= clips.size())) return;
+    if (!content::RenderSoundFile(clips[i], platform::sdl::SdlSpriteLoader::DefaultAssetDir()))
+        platform::Log::Line(std::string("Sound: cannot write ") + clips[i].name);
 }
 
 void WebPage::SetUpBrowserServices(const CommandLine& line) {

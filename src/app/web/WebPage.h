@@ -11,6 +11,8 @@
 // The game on a web page: the window front end on the page's canvas, driven once an animation
 // frame, with the browser's services, and the QA driver for scripts from the page's address or
 // posted by a test. The save lives under /data, which the page keeps in the browser's storage.
+// The sound files, which would weigh more than the rest of the page, are rendered in the page
+// itself, one a frame after the first (songs first), where the mixer finds them.
 class WebPage {
 public:
     explicit WebPage(const CommandLine& line);
@@ -27,6 +29,7 @@ public:
 
 private:
     void SetUpBrowserServices(const CommandLine& line);
+    void RenderNextSound();
 
     GameSession session_;
     WindowFrontEnd front_;
@@ -35,4 +38,5 @@ private:
     QaDriver qa_;
     std::string lastAnswers_;
     bool ready_ = false;
+    size_t soundsRendered_ = 0;
 };

@@ -131,9 +131,11 @@ bool SdlMixerAudio::StartSong(Voice& v, const AudioChannel& c) {
         if (song_) mix_.FreeMusic(song_);
         songClip_ = c.clip;
         song_ = mix_.LoadMUS((assetDir_ / AudioClip::FileOf(c.clip->name)).string().c_str());
-        if (!song_) Log::Line("Sound: no song " + c.clip->name + " (" + SDL_GetError() + ")");
     }
-    if (!song_) return false;
+    if (!song_) {
+        songClip_ = nullptr;  // looked for again at the next play
+        return false;
+    }
     double seconds = mix_.MusicDuration(song_);
     bool repeats = c.loop || (seconds > 0 && seconds < c.clip->length - kStartAt);
     mix_.VolumeMusic(v.volume);
@@ -170,13 +172,17 @@ int SdlMixerAudio::FreeChannel() {
     return -1;
 }
 
+// A file missing now is looked for again at the next play (the page writes its files while it
+// starts); said once.
 Mix_Chunk* SdlMixerAudio::ChunkOf(const AudioClip* clip) {
-    auto [it, added] = chunks_.try_emplace(clip, nullptr);
-    if (!added) return it->second;
+    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
     std::string file = (assetDir_ / AudioClip::FileOf(clip->name)).string();
-    it->second = mix_.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
-    if (!it->second) Log::Line("Sound: no clip " + clip->name + " (" + SDL_GetError() + ")");
-    return it->second;
+    Mix_Chunk* chunk = mix_.LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+    if (chunk)
+        chunks_[clip] = chunk;
+    else if (missing_.insert(clip).second)
+        Log::Line("Sound: no clip " + clip->name + " (" + SDL_GetError() + ")");
+    return chunk;
 }
 
 }  // namespace platform::sdl

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ namespace platform::sdl {
 struct MixerLibrary;
 
 // Plays the channel list through SDL_mixer. A clip's file (AudioClip::FileOf under the asset
-// folder) is loaded the first time the clip plays; a song (AudioClip::Streamed) is streamed from
+// folder) is loaded the first time the clip plays (until it is there, the clip is silent); a song (AudioClip::Streamed) is streamed from
 // its file on SDL_mixer's music stream, short clips each take a mixer channel. A channel starts
 // again whenever its play count moves or its clip changes; the clip it leaves fades out over a
 // few milliseconds, as do stops, so nothing clicks (a song stops at once: the game fades it). A song follows the channel's time when it
@@ -63,7 +64,8 @@ private:
     std::filesystem::path assetDir_;
     std::vector<Voice> voices_;
     std::vector<uint64_t> owners_;  // by mixer channel: the voice that last started on it
-    std::map<const AudioClip*, Mix_Chunk*> chunks_;  // null: the file would not load
+    std::map<const AudioClip*, Mix_Chunk*> chunks_;
+    std::set<const AudioClip*> missing_;  // said to be missing once
     Mix_Music* song_ = nullptr;
     const AudioClip* songClip_ = nullptr;
     uint64_t songOwner_ = 0;

@@ -130,11 +130,14 @@ TEST_F(SdlMixerAudioTest, SongsStreamOnTheMusicAndASecondSongPlaysAsAClip) {
     EXPECT_FALSE(Mix_PlayingMusic());
 }
 
-TEST_F(SdlMixerAudioTest, AClipWithoutAFilePlaysNothingAndIsNotRetried) {
-    mixer->Submit({Playing(missing, 1)});
-    EXPECT_EQ(mixer->OutputOf(1), -1);
+// As in the page, which writes the files while it starts: silent until the file is there.
+TEST_F(SdlMixerAudioTest, AClipWithoutAFileIsSilentUntilItsFileIsWritten) {
     mixer->Submit({Playing(missing, 1), Playing(hit, 2)});
     EXPECT_EQ(mixer->OutputOf(1), -1);
     EXPECT_GE(mixer->OutputOf(2), 0);
-    EXPECT_EQ(mixer->LoadedClips(), 2u) << "the missing file is remembered, not read again";
+    platform::PcmSamples pcm;
+    pcm.frames.assign(1000, 0.25f);
+    ASSERT_TRUE(platform::WriteWav(assets / AudioClip::FileOf(missing.name), pcm));
+    mixer->Submit({Playing(missing, 1, 2), Playing(hit, 2)});
+    EXPECT_GE(mixer->OutputOf(1), 0) << "played again, now from its file";
 }
