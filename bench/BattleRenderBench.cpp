@@ -88,8 +88,11 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// A battle's camera size is set once at its start: no game path zooms while fighting, so this
+// times the drawing's scaling steps alone, not a frame a player sees.
 void BM_BattleFrameZooming(benchmark::State& state) {
     RunBattleFrames(state, true);
+    state.SetLabel("no game path zooms mid-battle");
 }
 BENCHMARK(BM_BattleFrameZooming)->Unit(benchmark::kMillisecond)->MinTime(2);
 
