@@ -190,11 +190,12 @@ std::vector<const platform::AudioClip*> LoadSoundClips(platform::AudioSystem& au
     return slots;
 }
 
-bool RenderSoundFile(const SoundClipRecipe& recipe, const std::filesystem::path& assetDir) {
+bool WriteSoundFile(const SoundClipRecipe& recipe, const platform::PcmSamples& pcm,
+                    const std::filesystem::path& assetDir) {
     const std::filesystem::path file = assetDir / platform::AudioClip::FileOf(recipe.name);
     std::error_code ignored;  // a folder that cannot be made fails the write
     std::filesystem::create_directories(file.parent_path(), ignored);
-    return platform::WriteWav(file, *platform::SoundSynth::Render(recipe.sound, recipe.length));
+    return platform::WriteWav(file, pcm);
 }
 
 }  // namespace content

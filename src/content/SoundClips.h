@@ -20,9 +20,10 @@ const std::vector<SoundClipRecipe>& SoundClipList();
 // their files when they first play; headless clips only keep time.
 std::vector<const platform::AudioClip*> LoadSoundClips(platform::AudioSystem& audio);
 
-// Renders a clip's sound into its file under `assetDir` (AudioClip::FileOf), the folder made if
-// need be; false when it cannot be written. The build does it for every clip; the page, which
-// would otherwise download them, does it across its first frames.
-bool RenderSoundFile(const SoundClipRecipe& recipe, const std::filesystem::path& assetDir);
+// Writes a clip's rendered sound into its file under `assetDir` (AudioClip::FileOf), the folder
+// made if need be; false when it cannot be written. The build does it for every clip; the page,
+// which would otherwise download them, renders them a few notes a frame as it starts.
+bool WriteSoundFile(const SoundClipRecipe& recipe, const platform::PcmSamples& pcm,
+                    const std::filesystem::path& assetDir);
 
 }  // namespace content

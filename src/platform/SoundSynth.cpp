@@ -113,15 +113,29 @@ void AddNote(const SynthNote& n, std::vector<float>& frames, bool wrap) {
 }  // namespace
 
 std::shared_ptr<const PcmSamples> SoundSynth::Render(const SynthRecipe& recipe, float length) {
+    SynthRender render(recipe, length);
+    render.Step(recipe.notes.size());
+    return render.Finish();
+}
+
+SynthRender::SynthRender(const SynthRecipe& recipe, float length)
+    : recipe_(recipe), pcm_(std::make_shared<PcmSamples>()) {
     bool loops = recipe.loopLength > 0;
-    auto pcm = std::make_shared<PcmSamples>();
-    pcm->frames.assign(std::lround((loops ? recipe.loopLength : length) * PcmSamples::kRate), 0);
-    for (const SynthNote& note : recipe.notes) AddNote(note, pcm->frames, loops);
-    size_t fade = std::min(pcm->frames.size(), size_t(kEndFade * PcmSamples::kRate));
-    if (!loops)
-        for (size_t i = 0; i < fade; ++i)
-            pcm->frames[pcm->frames.size() - 1 - i] *= float(i) / fade;
-    return pcm;
+    pcm_->frames.assign(std::lround((loops ? recipe.loopLength : length) * PcmSamples::kRate), 0);
+}
+
+bool SynthRender::Step(size_t notes) {
+    for (; notes > 0 && next_ < recipe_.notes.size(); --notes)
+        AddNote(recipe_.notes[next_++], pcm_->frames, recipe_.loopLength > 0);
+    return next_ >= recipe_.notes.size();
+}
+
+std::shared_ptr<const PcmSamples> SynthRender::Finish() {
+    std::vector<float>& frames = pcm_->frames;
+    size_t fade = std::min(frames.size(), size_t(kEndFade * PcmSamples::kRate));
+    if (recipe_.loopLength <= 0)
+        for (size_t i = 0; i < fade; ++i) frames[frames.size() - 1 - i] *= float(i) / fade;
+    return pcm_;
 }
 
 }  // namespace platform

@@ -39,4 +39,19 @@ public:
     static std::shared_ptr<const PcmSamples> Render(const SynthRecipe& recipe, float length);
 };
 
+// The same rendering a few notes at a time, for a caller that must keep its frames short.
+class SynthRender {
+public:
+    SynthRender(const SynthRecipe& recipe, float length);
+    // Mixes in up to `notes` more notes; true once every note is in.
+    bool Step(size_t notes);
+    // The finished sound; after every Step has returned true.
+    std::shared_ptr<const PcmSamples> Finish();
+
+private:
+    const SynthRecipe& recipe_;
+    std::shared_ptr<PcmSamples> pcm_;
+    size_t next_ = 0;
+};
+
 }  // namespace platform

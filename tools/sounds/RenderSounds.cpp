@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path assets = argv[1];
     for (const content::SoundClipRecipe& r : content::SoundClipList())
-        if (!content::RenderSoundFile(r, assets)) {
+        if (!content::WriteSoundFile(r, *platform::SoundSynth::Render(r.sound, r.length), assets)) {
             std::cerr << "render_sounds: cannot write "
                       << (assets / platform::AudioClip::FileOf(r.name)).string() << "\n";
             return 1;

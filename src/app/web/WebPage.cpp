@@ -23,21 +23,32 @@ WebPage::WebPage(const CommandLine& line)
 
 // The page may be resized or turned at any time: the minimum target follows the canvas's size.
 bool WebPage::Frame() {
-    if (ready_) RenderNextSound();
+    if (ready_) RenderSounds();
     platform::Input& input = *session_.GetEngine().input;
     input.minimumTarget = platform::web::MinimumTouchTarget(input.screenSize.x);
     return front_.Frame(clock_.Tick(emscripten_get_now() / 1000.0));
 }
 
-void WebPage::RenderNextSound() {
+// A few milliseconds a frame, so that the loader keeps moving and no press is lost.
+void WebPage::RenderSounds() {
+    constexpr double kBudgetMs = 4;
     const auto& clips = content::SoundClipList();
-    if (soundsRendered_ >= 2 * clips.size()) return;
-    // Two rounds over the list: the songs, then the rest.
-    size_t i = soundsRendered_++ % clips.size();
-    bool song = clips[i].length > platform::AudioClip::kStreamedFrom;
-    if (song != (soundsRendered_ <= clips.size())) return;
-    if (!content::RenderSoundFile(clips[i], platform::sdl::SdlSpriteLoader::DefaultAssetDir()))
-        platform::Log::Line(std::string("Sound: cannot write ") + clips[i].name);
+    const double until = emscripten_get_now() + kBudgetMs;
+    while (soundsDone_ < 2 * clips.size() && emscripten_get_now() < until) {
+        const content::SoundClipRecipe& clip = clips[soundsDone_ % clips.size()];
+        bool song = clip.length > platform::AudioClip::kStreamedFrom;
+        if (song != (soundsDone_ < clips.size())) {
+            ++soundsDone_;
+            continue;
+        }
+        if (!sound_) sound_.emplace(clip.sound, clip.length);
+        if (!sound_->Step(4)) continue;
+        if (!content::WriteSoundFile(clip, *sound_->Finish(),
+                                     platform::sdl::SdlSpriteLoader::DefaultAssetDir()))
+            platform::Log::Line(std::string("Sound: cannot write ") + clip.name);
+        sound_.reset();
+        ++soundsDone_;
+    }
 }
 
 void WebPage::SetUpBrowserServices(const CommandLine& line) {

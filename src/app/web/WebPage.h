@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -7,12 +8,13 @@
 #include "app/GameSession.h"
 #include "app/QaDriver.h"
 #include "app/WindowFrontEnd.h"
+#include "platform/SoundSynth.h"
 
 // The game on a web page: the window front end on the page's canvas, driven once an animation
 // frame, with the browser's services, and the QA driver for scripts from the page's address or
 // posted by a test. The save lives under /data, which the page keeps in the browser's storage.
 // The sound files, which would weigh more than the rest of the page, are rendered in the page
-// itself, one a frame after the first (songs first), where the mixer finds them.
+// itself, a few milliseconds a frame from the second on (songs first), where the mixer finds them.
 class WebPage {
 public:
     explicit WebPage(const CommandLine& line);
@@ -29,7 +31,7 @@ public:
 
 private:
     void SetUpBrowserServices(const CommandLine& line);
-    void RenderNextSound();
+    void RenderSounds();
 
     GameSession session_;
     WindowFrontEnd front_;
@@ -38,5 +40,6 @@ private:
     QaDriver qa_;
     std::string lastAnswers_;
     bool ready_ = false;
-    size_t soundsRendered_ = 0;
+    size_t soundsDone_ = 0;  // over the list twice: the songs, then the rest
+    std::optional<platform::SynthRender> sound_;
 };
