@@ -112,6 +112,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.window = true;
         } else if (arg == "--verbose") {
             line.verbose = true;
+        } else if (arg == "--assist") {
+            line.assist = true;
         } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
@@ -153,7 +155,7 @@ std::string CommandLine::Usage() {
            "               [--autoplay [--report DIR] [--until stage:S]]\n"
            "               [--stats-host URL] [--privacy-url URL] [--ad-key KEY]\n"
            "               [--ad-mode ready|never|early] [--language CODE]\n"
-           "               [--frame-stats] [--verbose] [--help] [--version]\n"
+           "               [--assist] [--frame-stats] [--verbose] [--help] [--version]\n"
            "\n"
            "  --headless       run without a window, as fast as possible, 1/60 s per frame\n"
            "  --window         run a script in the window, its frames at real time\n"
@@ -172,6 +174,7 @@ std::string CommandLine::Usage() {
            "  --ad-key KEY     advertising application key\n"
            "  --ad-mode MODE   behaviour of the local advert provider\n"
            "  --language CODE  device language to report (e.g. ru, en)\n"
+           "  --assist         assist mode for this run: enemies deal 60% of their damage\n"
            "  --frame-stats    at the window's close, print its frame work and period\n"
            "                   (p50, p99, max)\n"
            "  --verbose        let the display and sound libraries print what they say as\n"

@@ -30,6 +30,7 @@ struct CommandLine {
     std::optional<std::string> adAppKey;
     std::optional<std::string> adMode;
     std::optional<std::string> language;
+    bool assist = false;        // --assist: assist mode for this run (the bot's report with it)
 
     // Parses argv; on a bad flag returns nothing and writes the reason into `error`.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/AccessSettings.h"
 #include "app/AdMode.h"
 #include "app/Backends.h"
 #include "content/Scenes.h"
@@ -13,6 +14,9 @@
 GameSession::GameSession(const CommandLine& line, std::filesystem::path dataDir)
     : dataDir_(std::move(dataDir)), settings_(Settings::Load(dataDir_)) {
     settings_.ApplyFlags(line);
+    settings_.keepAccess = [dir = dataDir_](const AccessOptions& options) {
+        SaveAccessOptions(dir, options);
+    };
     platform::Random::Seed(line.seed.value_or(0));
     engine_.prefs = MakePrefStore(dataDir_, GameStateFields::ShapeOfSave);
     SetUpServices(line);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "app/AccessSettings.h"
 #include "app/SettingsFile.h"
 
 namespace {
@@ -33,6 +34,7 @@ Settings Settings::FromFile(const nlohmann::json& doc) {
         double seconds = it->get<double>();
         if (seconds >= 1 && seconds <= 60) settings.adSeconds = static_cast<float>(seconds);
     }
+    settings.access = ReadAccessOptions(doc);
     return settings;
 }
 
@@ -41,6 +43,7 @@ void Settings::ApplyFlags(const CommandLine& line) {
     if (line.privacyUrl) privacyUrl = *line.privacyUrl;
     if (line.adAppKey) adAppKey = *line.adAppKey;
     if (line.adMode) adMode = *line.adMode;
+    if (line.assist) access.assist = true;
 }
 
 std::filesystem::path DefaultDataDir() {

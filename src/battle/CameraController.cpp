@@ -5,6 +5,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleState.h"
 #include "battle/Paralax.h"
+#include "core/AccessOptions.h"
 #include "core/GameManager.h"
 #include "platform/Tween.h"
 
@@ -29,8 +30,9 @@ void CameraController::Update() {
     if (BattleState* battle = Battle::State()) battle->camPosX = transform().Position().x;
 }
 
+// Calm motion keeps the camera still; the blast's own burst and sound still tell of it.
 void CameraController::Shake(float angA) {
-    if (isShake) return;
+    if (isShake || Accessibility::Options().calmMotion) return;
     ang = 0;
     ampletuda = angA;
     isShake = true;

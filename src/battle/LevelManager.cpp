@@ -12,6 +12,7 @@
 #include "core/SceneEntry.h"
 #include "core/SceneFlow.h"
 #include "effects/GravityObject.h"
+#include "core/AccessOptions.h"
 #include "effects/NumPop.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
@@ -268,7 +269,11 @@ void LevelManager::ThrowNumber(const platform::Template& recipe, Vec3 position, 
     platform::GameObject* made = GetEngine().Instantiate(recipe, position);
     if (!made) return;
     auto* fall = made->GetComponent<GravityObject>();
-    float lift = NumberRows::Lift(TakeNumberRow(made, fall ? fall->timer : 0));
+    // Calm motion throws a number slower, so it lives as much longer; larger text takes taller
+    // rows.
+    if (fall) fall->pace = Accessibility::Options().calmMotion ? AccessOptions::kCalmPace : 1;
+    const float life = fall ? fall->timer / fall->pace : 0;
+    float lift = NumberRows::Lift(TakeNumberRow(made, life)) * GetEngine().textScale;
     made->transform.SetPosition(position + Vec3{0, lift, 0});
     if (fall) fall->Init(ground + lift, lay, isRight);
     if (auto* pop = made->GetComponentInChildren<NumPop>(true)) pop->Init(num);

@@ -5,6 +5,7 @@
 
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
+#include "content/AccessParts.h"
 #include "content/UiBuild.h"
 #include "core/GameManager.h"
 #include "hud/AttackBar.h"
@@ -203,6 +204,7 @@ BattleHud BuildBattleHud(Engine& e) {
     hud->progress = BuildProgress(e, canvas);
     hud->progressObj = hud->progress->gameObject;
     BuildBossBar(e, canvas, *hud);
+    BuildAssistMark(e, canvas);
     hud->speedBtn = BuildSpeed(e, canvas);
     BuildPauseButton(e, canvas);
     hud->attackBar = BuildAttackBar(e, canvas, out);

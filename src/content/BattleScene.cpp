@@ -10,6 +10,7 @@
 #include "content/EffectTemplates.h"
 #include "content/EnemyTemplates.h"
 #include "content/HeroTemplate.h"
+#include "effects/CalmBurst.h"
 #include "fighters/CatController.h"
 #include "fighters/PlayerController.h"
 #include "hud/BtnAttack.h"
@@ -116,6 +117,7 @@ platform::ParticleEffect* BuildGrenadeFx(Engine& e) {
     fx->sortingLayerName = "Front";
     fx->duration = 0.6f;
     fx->emission = {40, 0.6f, 4.0f, 0.35f, {1.0f, 0.62f, 0.18f, 1}};
+    go->AddComponent<CalmBurst>();
     return fx;
 }
 

@@ -172,7 +172,11 @@ ItemDialod* MakeDialog(platform::Engine& e) {
         ui::MakeImage(e, root, "Panel", {0, 0}, {640, 700}, kGlass, "UI/Dialog/Panel")->gameObject;
     dialog->trans = panel;
     dialog->line = ui::MakeImage(e, panel, "Line", {0, 225}, {560, 70}, kGlass, "UI/Dialog/Band");
-    dialog->nameTxt = ui::MakeText(e, panel, "Name", {0, 225}, {540, 64}, "", 48);
+    dialog->nameTxt = ui::MakeText(e, panel, "Name", {-90, 225}, {340, 64}, "", 48);
+    // On the band, so that it shows and hides with it.
+    dialog->levelTxt =
+        ui::MakeText(e, dialog->line->gameObject, "Level", {180, 0}, {180, 60}, "", 38);
+    dialog->levelTxt->outline = {0.12f, 0.08f, 0.06f, 1};
     dialog->icon = ui::MakeImage(e, panel, "Icon", {0, 30}, {260, 260}, kGlass);
     dialog->descriptionTxt =
         ui::MakeText(e, panel, "Description", {0, -160}, {540, 60}, "", 42, {0.2f, 0.14f, 0.1f, 1});

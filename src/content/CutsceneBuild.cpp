@@ -2,6 +2,7 @@
 
 #include "content/HeroTemplate.h"
 #include "content/UiBuild.h"
+#include "core/AccessOptions.h"
 #include "fighters/PlayerAnimator.h"
 #include "fighters/PlayerController.h"
 #include "fighters/PlayerSkin.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr Color kCaption{1.0f, 0.93f, 0.78f, 1};
 constexpr Color kFailure{1.0f, 0.42f, 0.36f, 1};
 constexpr Color kBar{0, 0, 0, 0.75f};
+constexpr Color kSolidBar{0, 0, 0, 1};  // the captions' band, for those who need it plainer
 constexpr Color kCaptionOutline{0.08f, 0.06f, 0.1f, 1};
 
 constexpr float kBarY = 455;
@@ -69,8 +71,9 @@ GameObject* MakeShot(platform::Engine& e, CutSceneBase& cs, const std::string& b
 // through a bar (the road's dashes in the last shot) never crosses their letters.
 void MakeCaptions(platform::Engine& e, CutSceneBase& cs, bool continueShown) {
     GameObject* canvas = ui::MakeCanvas(e, "CutsceneCanvas", 10);
+    const Color bar = Accessibility::Options().captionBand ? kSolidBar : kBar;
     for (float y : {kBarY, -kBarY})
-        ui::MakeImage(e, canvas, y > 0 ? "TopBar" : "BottomBar", {0, y}, kBarSize, kBar)
+        ui::MakeImage(e, canvas, y > 0 ? "TopBar" : "BottomBar", {0, y}, kBarSize, bar)
             ->raycastTarget = false;
     cs.topTxt = MakeCaption(e, canvas, "TopText", kBarY, kCaption);
     cs.bottomTxt = MakeCaption(e, canvas, "BottomText", -kBarY, kCaption);

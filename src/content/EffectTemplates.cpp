@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/CalmBurst.h"
 #include "effects/GravityObject.h"
 #include "effects/IParticleEffect.h"
 #include "effects/Money.h"
@@ -42,6 +43,8 @@ constexpr int kMoneyStock = 30;  // three notes a kill, a few kills at a time
 constexpr int kBottleFxStock = 6;
 
 constexpr Color kNumberOutline{0.12f, 0.08f, 0.06f, 1};
+// A critical hit is told by more than its colour and size: the mark after its number.
+constexpr const char* kCritMark = "!";
 
 constexpr const char* kMoneySprites = "Money/money_";
 constexpr int kMoneyLooks = 4;
@@ -72,6 +75,7 @@ Template Effect(const FxLook& look) {
                 fx->emission.sprite = platform::Resources::LoadSprite(look.sprite);
                 fx->duration = look.duration;
                 go->AddComponent<IParticleEffect>()->timer = look.timer;
+                go->AddComponent<CalmBurst>();
                 return go;
             }};
 }
@@ -135,8 +139,8 @@ Template Debris(const ThrowLook& look, std::string sprite) {
 constexpr int kNumberOrderMin = 100;
 constexpr int kNumberOrderMax = 110;
 
-Template Number(const ThrowLook& look, float height, Color color) {
-    return {look.name, [look, height, color](Engine& e) {
+Template Number(const ThrowLook& look, float height, Color color, const char* mark = "") {
+    return {look.name, [look, height, color, mark](Engine& e) {
                 GameObject* go = Thrown(e, look);
                 auto* fall = go->GetComponent<GravityObject>();
                 fall->orderMin = kNumberOrderMin;
@@ -145,7 +149,9 @@ Template Number(const ThrowLook& look, float height, Color color) {
                 txt->height = height;
                 txt->color = color;
                 txt->outline = kNumberOutline;
-                go->AddComponent<NumPop>()->txt = txt;
+                auto* pop = go->AddComponent<NumPop>();
+                pop->txt = txt;
+                pop->mark = mark;
                 return go;
             }};
 }
@@ -175,7 +181,7 @@ Template DamageNumberTemplate() {
     return Number(kDamageNumber, 0.45f, Color::White());
 }
 Template CritNumberTemplate() {
-    return Number(kCritNumber, 0.6f, {1, 0.25f, 0.2f, 1});
+    return Number(kCritNumber, 0.6f, {1, 0.25f, 0.2f, 1}, kCritMark);
 }
 Template HeadTemplate() {
     return Debris(kHead, "Battle/Debris/Head");

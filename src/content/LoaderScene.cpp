@@ -76,6 +76,8 @@ SoundManager* BuildSoundManager(platform::Engine& e) {
 void BuildLoaderScene(platform::Engine& e, const GameSettings& settings) {
     GameObject* gmObject = e.CreateObject("GameManager");
     gmObject->AddComponent<GameManager>();
+    // A later loader (a restart) makes a duplicate that goes at once; the options stay the game's.
+    if (!SceneFlow::instance) Accessibility::Apply(e, settings.access);
     auto* flow = gmObject->AddComponent<SceneFlow>();
     flow->settings = settings;
     BuildSoundManager(e);

@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/AccessParts.h"
 #include "content/MenuParts.h"
 #include "content/UpgradeScreen.h"
 #include "platform/Browser.h"
@@ -216,6 +217,7 @@ MenuScreens BuildMenuScreens(platform::Engine& e, GameObject* canvas) {
     m.upgradeClose = upgrade.close;
     m.reset = BuildReset(e, canvas, &m.resetNo);
     m.settings = BuildSettings(e, canvas, m.reset, &m.settingsClose);
+    BuildAccessScreen(e, canvas, m.settings);
     m.credits = BuildCredits(e, canvas, &m.creditsClose);
     m.info = BuildInfo(e, canvas);
     return m;

@@ -62,6 +62,9 @@ UpgradeField* BuildRow(platform::Engine& e, GameObject* panel, int id) {
         menu::MakeSpriteButton(e, go, "Btn_Buy_" + n, {262, 0}, {96, 96}, "UI/BtnPlus_1");
     menu::Bind(buy, row, &UpgradeField::TouchBtn);
     row->btn = buy->gameObject;
+    row->lockMark = menu::MakeArt(e, buy->gameObject, "Lock_" + n, {0, 0}, {60, 60}, "UI/BtnLock")
+                        ->gameObject;
+    row->lockMark->SetActive(false);
     row->img = buy->GetComponent<platform::Image>();
     return row;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "core/AccessOptions.h"
 
 // The settings the game's components read (statistics host, privacy page, the credits' author
 // line, advert key). The program fills them from the settings file and its flags; built-in
@@ -12,4 +15,9 @@ struct GameSettings {
     std::string authorLineRu = "Игра и рисунки: команда Brawler\nСпасибо, что играете!";
     std::string authorLineEn = "Game and art: the Brawler team\nThank you for playing!";
     std::string adAppKey = "local-test-key";
+
+    // The player's accessibility options, and how the program keeps them when they change (none:
+    // they last until the game stops).
+    AccessOptions access;
+    std::function<void(const AccessOptions&)> keepAccess;
 };

@@ -45,11 +45,17 @@ void ItemDialod::Open(int id, const std::string& type, bool isNew) {
         band->color = colorArr[ColorIndex(id)];
         band->gameObject->SetActive(!heading.empty());
     }
+    if (platform::Text* level = levelTxt.Get())
+        level->text = LevelText(id, GameManager::instance ? GameManager::instance->language : "EN");
 }
 
 void ItemDialod::Close() {
     if (GameManager::instance) GameManager::instance->localstate = "Normal";
     gameObject->SetActive(false);
+}
+
+std::string ItemDialod::LevelText(int id, const std::string& language) {
+    return (language == "RU" ? "Ур. " : "Lv ") + std::to_string(id);
 }
 
 int ItemDialod::ColorIndex(int id) {

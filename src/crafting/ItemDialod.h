@@ -22,6 +22,7 @@ public:
     platform::Ref<platform::Text> descriptionTxt;
     platform::Ref<platform::Image> icon;
     platform::Ref<platform::Image> line;
+    platform::Ref<platform::Text> levelTxt;  // on the band: its level in numbers, not colour alone
     platform::Ref<platform::GameObject> trans;
 
     void Open(int id, const std::string& type, bool isNew);
@@ -29,4 +30,6 @@ public:
 
     // The band's colour entry for a level: up to 5, 6-10, 11-15, 16 and above.
     static int ColorIndex(int id);
+    // The band's words for a level in a language ("Lv 16", "Ур. 16").
+    static std::string LevelText(int id, const std::string& language);
 };

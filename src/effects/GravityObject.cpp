@@ -28,7 +28,7 @@ void GravityObject::Init(float ground, const std::string& lay, bool right) {
         rotationVec3.z = -rotationVec3.z;
     }
     Invoke(
-        "Free", [this] { Free(); }, timer);
+        "Free", [this] { Free(); }, pace > 0 ? timer / pace : timer);
 }
 
 void GravityObject::Free() {
@@ -38,19 +38,19 @@ void GravityObject::Free() {
 void GravityObject::FixedUpdate() {
     if (!isMove) return;
     SlowDown();
-    speedY -= gravY;
-    posVec3.x += speedX;
-    posVec3.y += speedY;
+    speedY -= gravY * pace;
+    posVec3.x += speedX * pace;
+    posVec3.y += speedY * pace;
     if (posVec3.y < groundY) Bounce();
     transform().SetPosition(posVec3);
-    transform().localRotation += rotationVec3.z;
+    transform().localRotation += rotationVec3.z * pace;
 }
 
 void GravityObject::SlowDown() {
     if (isRight)
-        speedX = speedX > 0 ? speedX - gravX : 0;
+        speedX = speedX > 0 ? speedX - gravX * pace : 0;
     else
-        speedX = speedX < 0 ? speedX + gravX : 0;
+        speedX = speedX < 0 ? speedX + gravX * pace : 0;
 }
 
 void GravityObject::Bounce() {

@@ -19,6 +19,9 @@ public:
     platform::Vec3 posVec3;
     platform::Vec3 rotationVec3;  // degrees turned per fixed step; only z spins
     bool isZeroRotation = false;  // first bounce: stop spinning and stand upright
+    // Share of the usual speed, set before the throw: the whole flight plays slower, bounces and
+    // all, and the object lasts as much longer (calm motion throws damage numbers so).
+    float pace = 1;
 
     // The throw; the template fills these in.
     float jumpStart = 0;    // jumpY at each throw

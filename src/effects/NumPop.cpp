@@ -3,5 +3,5 @@
 #include <string>
 
 void NumPop::Init(int number) {
-    if (txt) txt->text = std::to_string(number);
+    if (txt) txt->text = std::to_string(number) + mark;
 }

@@ -6,6 +6,8 @@
 class NumPop : public platform::Component {
 public:
     platform::TextRenderer* txt = nullptr;
+    // Written after the number, so that a critical hit reads as one without its colour.
+    const char* mark = "";
 
     void Init(int number);
 };

@@ -9,6 +9,7 @@
 #include "battle/BattleEnemy.h"
 #include "battle/BattleState.h"
 #include "battle/LevelManager.h"
+#include "core/AccessOptions.h"
 #include "core/GameManager.h"
 #include "fighters/CatController.h"
 #include "fighters/FighterStep.h"
@@ -190,7 +191,7 @@ void PlayerController::Pistol_Attack() {
 
 void PlayerController::Damage_Physical(int n, float punch) {
     if (!isActive || !GM) return;
-    float raw = static_cast<float>(n) - static_cast<float>(armor);
+    float raw = static_cast<float>(Accessibility::Options().Hit(n)) - static_cast<float>(armor);
     int dmg = static_cast<int>(std::clamp(raw, 0.0f, std::max(maxHp, 0.0f)));
     curHp -= static_cast<float>(dmg);
     curSpeed = punch;

@@ -59,6 +59,7 @@ void UpgradeField::Lock() {
     isLock = true;
     SetSprite(img, kCannotBuy);
     SetSprite(icon, kLockIcon);
+    if (lockMark) lockMark->SetActive(true);
     Show(priceTxt, false);
     Show(numTxt, false);
     ShowLine(false);
@@ -69,6 +70,7 @@ void UpgradeField::Lock() {
 void UpgradeField::Unlock() {
     isLock = false;
     if (!iconSprite.empty()) SetSprite(icon, iconSprite);
+    if (lockMark) lockMark->SetActive(false);
     Show(numTxt, true);
     ShowLine(true);
 }

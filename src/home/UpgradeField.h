@@ -25,6 +25,8 @@ public:
     platform::Ref<platform::Text> numTxt;
     platform::Ref<platform::Text> nameTxt;
     platform::Ref<platform::GameObject> btn;
+    // On the buy button while the row is locked, so that it shows its lock and not only its grey.
+    platform::Ref<platform::GameObject> lockMark;
     platform::Ref<platform::Image> icon;
     bool isLock = false;
     // The row's own picture, shown while it is unlocked, and the screen it belongs to.

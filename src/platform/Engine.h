@@ -81,6 +81,9 @@ public:
     std::unique_ptr<PrefStore> prefs;
     std::unique_ptr<Services> services;
     FrameRenderer* renderer = nullptr;
+    // The player's text size: labels and world text are drawn this many times their own size,
+    // labels no larger than their boxes hold (TextFit.h).
+    float textScale = 1;
 
     // Animation players join this list while enabled.
     AnimationPlayers animation;

@@ -19,6 +19,10 @@ public:
     Color color;
     Color outline = Color::Clear();  // drawn round the letters when not clear
     TextAlignment alignment = TextAlignment::Center;
+
+    // Labels of this reference size and up are set in bold.
+    static constexpr float kBoldFrom = 40;
+    bool Bold() const { return fontSize >= kBoldFrom; }
 };
 
 }  // namespace platform

@@ -174,7 +174,7 @@ TEST(NumPop, WritesTheNumberOnEitherNumber) {
         const char* text;
     };
     const Case cases[] = {{content::DamageNumberTemplate, 57, "57"},
-                          {content::CritNumberTemplate, 1234, "1234"},
+                          {content::CritNumberTemplate, 1234, "1234!"},
                           {content::DamageNumberTemplate, 0, "0"}};
     for (const Case& c : cases) {
         EffectsWorld world;

@@ -205,7 +205,9 @@ TEST(EnemyBase, TheHitVariantsShowTheirEffectAndTheirNumber) {
         EXPECT_FLOAT_EQ(enemy->curSpeed, c.speed);
         EXPECT_EQ(w.Out("hit_fx"), c.sparks);
         EXPECT_EQ(w.Roots("Claws").size(), static_cast<size_t>(c.claws));
-        EXPECT_EQ(w.Numbers(c.number), std::vector<std::string>{"12"});
+        // A critical number carries its mark, not only its colour.
+        const std::string shown = std::string(c.number) == "NumCrit" ? "12!" : "12";
+        EXPECT_EQ(w.Numbers(c.number), std::vector<std::string>{shown});
     }
 }
 

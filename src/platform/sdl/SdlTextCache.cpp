@@ -110,6 +110,29 @@ SdlTextCache::Label SdlTextCache::Render(const std::string& text, const Style& s
     return label;
 }
 
+TTF_Font* SdlTextCache::Font(int pixelSize, bool bold) {
+    if (!fontsTried_) OpenFonts();
+    TTF_Font* font = bold ? bold_ : regular_;
+    if (font) ttf_->SetFontSize(font, pixelSize);
+    return font;
+}
+
+int SdlTextCache::LineWidth(const std::string& line, int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    int width = 0;
+    if (!font || line.empty() || ttf_->SizeUTF8(font, line.c_str(), &width, nullptr) != 0) return 0;
+    return width;
+}
+
+int SdlTextCache::LineSkip(int pixelSize, bool bold) {
+    TTF_Font* font = Font(pixelSize, bold);
+    return font ? ttf_->FontLineSkip(font) : 0;
+}
+
+int SdlTextCache::Ring(int pixelSize) {
+    return OutlineThickness(pixelSize);
+}
+
 // Wrapped labels are as wide as the wrap; one that fits on a line is made to its own size.
 SDL_Surface* SdlTextCache::Letters(TTF_Font* font, const std::string& text, const Style& style,
                                    SDL_Color color) {

@@ -7,14 +7,16 @@
 #include <unordered_map>
 
 #include "platform/Text.h"
+#include "platform/TextFit.h"
 #include "platform/sdl/TtfLibrary.h"
 
 namespace platform::sdl {
 
 // Rendered labels by text, pixel size, weight, colour, wrap width, alignment and outline. The least
 // recently drawn are dropped past a count or a byte budget, so memory stays bounded however many
-// different strings the game shows.
-class SdlTextCache {
+// different strings the game shows. It measures text with the same fonts, for labels that fit
+// their boxes.
+class SdlTextCache : public TextMetrics {
 public:
     struct Style {
         int pixelSize = 0;
@@ -33,7 +35,7 @@ public:
 
     explicit SdlTextCache(SDL_Renderer* renderer, size_t maxLabels = 256,
                           size_t maxBytes = 24u << 20);
-    ~SdlTextCache();
+    ~SdlTextCache() override;
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
@@ -43,9 +45,15 @@ public:
     size_t Bytes() const { return bytes_; }
     size_t Made() const { return made_; }  // labels rendered so far
 
+    // Zero when there is no font.
+    int LineWidth(const std::string& line, int pixelSize, bool bold) override;
+    int LineSkip(int pixelSize, bool bold) override;
+    int Ring(int pixelSize) override;
+
 private:
     using Entry = std::pair<std::string, Label>;
     void OpenFonts();
+    TTF_Font* Font(int pixelSize, bool bold);
     Label Render(const std::string& text, const Style& style);
     SDL_Surface* Letters(TTF_Font* font, const std::string& text, const Style& style,
                          SDL_Color color);

@@ -6,6 +6,7 @@
 
 #include "platform/Button.h"
 #include "platform/Canvas.h"
+#include "platform/Engine.h"
 #include "platform/sdl/SdlColor.h"
 
 namespace platform::sdl {
@@ -137,13 +138,15 @@ void SdlWidgets::DrawRadial(const Image& image, SDL_Texture* texture, const SDL_
                    static_cast<int>(indices.size()));
 }
 
+// At the player's text size, fitted to the label's box (TextFit.h); the lines come broken where
+// they fit, so the font's own wrap at the box's width changes nothing but a word wider than it.
 void SdlWidgets::DrawText(const Text& text, const SDL_FRect& rect, float scale) {
-    if (text.color.a <= 0) return;
+    if (text.color.a <= 0 || text.text.empty()) return;
     SDL_Color c = ToSdl(text.color);
-    SdlTextCache::Style style{static_cast<int>(std::lround(text.fontSize * scale)),
-                              text.fontSize >= kBoldFrom, c, std::max(1, static_cast<int>(rect.w)),
+    const FittedText& fitted = fits_.Fit(text, scale, text.GetEngine().textScale);
+    SdlTextCache::Style style{fitted.pixelSize, text.Bold(), c, std::max(1, static_cast<int>(rect.w)),
                               text.alignment, ToSdl(text.outline)};
-    const SdlTextCache::Label* label = text_.Get(text.text, style);
+    const SdlTextCache::Label* label = text_.Get(fitted.lines, style);
     if (!label) return;
     float x = rect.x - label->inset;  // the outline may reach past the rect
     if (text.alignment == TextAlignment::Center) x = rect.x + (rect.w - label->width) * 0.5f;

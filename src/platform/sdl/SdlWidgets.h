@@ -5,6 +5,7 @@
 
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/TextFit.h"
 #include "platform/sdl/SdlCopyCache.h"
 #include "platform/sdl/SdlDrawSink.h"
 #include "platform/sdl/SdlTextCache.h"
@@ -18,11 +19,8 @@ namespace platform::sdl {
 class SdlWidgets {
 public:
     SdlWidgets(SdlDrawSink& sink, SdlTextures& textures, SdlTextCache& text, SdlCopyCache& copies)
-        : sink_(sink), textures_(textures), text_(text), copies_(copies) {}
+        : sink_(sink), textures_(textures), text_(text), copies_(copies), fits_(text) {}
     void Draw(const Widget& widget, Vec2 screen);
-
-    // Labels of this reference size and up are set in bold.
-    static constexpr float kBoldFrom = 40;
 
 private:
     void DrawImage(const Image& image, const SDL_FRect& rect);
@@ -35,6 +33,7 @@ private:
     SdlTextures& textures_;
     SdlTextCache& text_;
     SdlCopyCache& copies_;
+    TextFitCache fits_;
     std::vector<SDL_Vertex> fan_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/sdl/SdlColor.h"
 
@@ -10,7 +11,9 @@ namespace platform::sdl {
 void SdlWorldText::Draw(const TextRenderer& text, const Camera& camera, Vec2 screen) {
     const Transform& t = text.gameObject->transform;
     float pixelsPerUnit = camera.PixelsPerUnit(screen).y;
-    int pixels = static_cast<int>(std::lround(text.height * std::fabs(t.LossyScale().y) * pixelsPerUnit));
+    float scale = text.GetEngine().textScale;
+    int pixels = static_cast<int>(
+        std::lround(text.height * scale * std::fabs(t.LossyScale().y) * pixelsPerUnit));
     if (pixels < 4) return;
     SDL_Color c = ToSdl(text.color);
     SdlTextCache::Style style{pixels, text.bold, c, 1 << 14, TextAlignment::Center,

@@ -14,6 +14,7 @@ bool TtfLibrary::Load(TtfLibrary& t, std::string& error) {
         BRAWLER_LIBRARY_FUNCTION(t.SetFontSize, TTF_SetFontSize),
         BRAWLER_LIBRARY_FUNCTION(t.SetFontWrappedAlign, TTF_SetFontWrappedAlign),
         BRAWLER_LIBRARY_FUNCTION(t.SizeUTF8, TTF_SizeUTF8),
+        BRAWLER_LIBRARY_FUNCTION(t.FontLineSkip, TTF_FontLineSkip),
         BRAWLER_LIBRARY_FUNCTION(t.RenderUTF8_Blended, TTF_RenderUTF8_Blended),
         BRAWLER_LIBRARY_FUNCTION(t.RenderUTF8_Blended_Wrapped, TTF_RenderUTF8_Blended_Wrapped)};
     return OpenLibrary("libSDL2_ttf-2.0.so.0", functions, error);

@@ -16,6 +16,7 @@ struct TtfLibrary {
     decltype(&TTF_SetFontSize) SetFontSize;
     decltype(&TTF_SetFontWrappedAlign) SetFontWrappedAlign;
     decltype(&TTF_SizeUTF8) SizeUTF8;
+    decltype(&TTF_FontLineSkip) FontLineSkip;
     decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended;
     decltype(&TTF_RenderUTF8_Blended_Wrapped) RenderUTF8_Blended_Wrapped;
 
