@@ -14,9 +14,9 @@ namespace {
 
 constexpr float kRowX = -200;
 constexpr float kButtonX = 340;
-constexpr Vec2 kNameSize{600, 100};
+constexpr Vec2 kNameSize{620, 100};
 constexpr Vec2 kButtonSize{280, 100};
-constexpr float kNameFont = 44;
+constexpr float kNameFont = 40;
 
 const Caption kAssistStated{"Режим помощи: враги наносят 60% урона",
                             "Assist mode: enemies deal 60% of their damage"};

@@ -38,7 +38,7 @@ CoffeeScreen* BuildCoffeeScreen(platform::Engine& e, GameObject* canvas, SceneHo
     platform::Button* buy = ui::MakeButton(e, panel, "BtnBuy", {250, -60}, {380, 140},
                                            Color::White(), "", "Home/BtnBuyMachine");
     buy->onClick.AddListener([&home] { home.BuyCoffeeMachine(); });
-    screen->priceTxtOb = Label(e, panel, "PriceText", {250, -190}, {460, 80}, 36,
+    screen->priceTxtOb = Label(e, panel, "PriceText", {250, -190}, {480, 96}, 36,
                                {"Кофемашина: кофе без рекламы", "The machine: coffee, no adverts"});
     screen->txtOb = Label(e, panel, "OwnedText", {0, -260}, {900, 80}, 38,
                           {"Кофемашина уже ваша", "The coffee machine is yours"});

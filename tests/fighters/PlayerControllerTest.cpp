@@ -356,6 +356,25 @@ TEST(PlayerHurt, HitsGoThroughArmourAndKnockBack) {
     }
 }
 
+// Assist mode: the enemy's hit is cut to 60 % before the armour takes its share, and what is left
+// is what the number shows; a hit the armour stops still does nothing.
+TEST(PlayerHurt, AssistModeCutsEveryHitToSixtyPercentBeforeTheArmour) {
+    struct Case {
+        int n;
+        int dmg;
+    };
+    // Armour 7, health 267.
+    for (const Case c : {Case{30, 11}, Case{100, 53}, Case{12, 0}, Case{1, 0}}) {
+        HeroScene s;
+        ASSERT_EQ(GameManager::instance, s.gm);
+        s.gm->settings.access.assist = true;
+        s.StandBeforeEnemy();
+        s.hero->Damage_Physical(c.n, 0.3f);
+        EXPECT_EQ(s.hero->CurHp(), 267 - c.dmg) << c.n;
+        EXPECT_EQ(ShownNumber(s.engine), std::to_string(c.dmg)) << c.n;
+    }
+}
+
 TEST(PlayerHurt, KnockBackNeverPullsForward) {
     HeroScene s;
     Battle::State()->enPos = 2.5f;  // neither stepping in nor put back
