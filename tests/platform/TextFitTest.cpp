@@ -69,8 +69,10 @@ TEST(TextFit, ALabelGrowsWithTheTextSizeUntilItsBoxIsFullButNeverBelowItsOwnSize
         FittedText fitted = platform::FitLabel(font, label, 1, c.scale);
         EXPECT_EQ(fitted.pixelSize, c.pixels) << c.text << " in " << c.box.x << "x" << c.box.y;
         EXPECT_EQ(fitted.fits, c.fits) << c.text << " in " << c.box.x << "x" << c.box.y;
-        if (c.fits) EXPECT_LE(fitted.size.x, c.box.x);
-        if (c.fits) EXPECT_LE(fitted.size.y, c.box.y);
+        if (c.fits) {
+            EXPECT_LE(fitted.size.x, c.box.x);
+            EXPECT_LE(fitted.size.y, c.box.y);
+        }
     }
 }
 
