@@ -72,11 +72,11 @@ ScreenAccess* BuildAccessScreen(platform::Engine& e, GameObject* canvas, ScreenS
         {A::kAssist, "Btn_Assist", {"Режим помощи", "Assist mode"}, -185, &A::Assist},
     };
     for (const OptionRow& row : rows) BuildRow(e, screen.panel, access, row);
-    ui::MakeLabel(e, screen.panel, "AssistHint", {0, -280}, {1000, 60}, 32,
+    ui::MakeLabel(e, screen.panel, "AssistHint", {0, -280}, {920, 60}, 30,
                   {"Помощь: враги наносят 60% урона", "Assist: enemies deal 60% of their damage"},
                   menu::kAmber);
-    ui::MakeLabel(e, screen.panel, "CalmHint", {0, -340}, {1000, 60}, 32,
-                  {"Спокойно: без тряски и вспышек, числа летят медленнее",
+    ui::MakeLabel(e, screen.panel, "CalmHint", {0, -340}, {920, 60}, 30,
+                  {"Спокойно: без тряски и вспышек, числа медленнее",
                    "Calm: no shake or flashes, slower numbers"},
                   menu::kWhite);
     menu::Bind(menu::MakeSpriteButton(e, screen.panel, "Btn_AccessClose", {540, 400}, {100, 100},
