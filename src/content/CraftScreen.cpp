@@ -172,10 +172,11 @@ ItemDialod* MakeDialog(platform::Engine& e) {
         ui::MakeImage(e, root, "Panel", {0, 0}, {640, 700}, kGlass, "UI/Dialog/Panel")->gameObject;
     dialog->trans = panel;
     dialog->line = ui::MakeImage(e, panel, "Line", {0, 225}, {560, 70}, kGlass, "UI/Dialog/Band");
-    dialog->nameTxt = ui::MakeText(e, panel, "Name", {-90, 225}, {340, 64}, "", 48);
-    // On the band, so that it shows and hides with it.
+    dialog->nameTxt = ui::MakeText(e, panel, "Name", {0, 225}, {540, 64}, "", 48);
+    // Under the band's right end, beside the picture, and shown with the band whose colour it
+    // puts in numbers; the heading on the band takes all its width in Russian.
     dialog->levelTxt =
-        ui::MakeText(e, dialog->line->gameObject, "Level", {180, 0}, {180, 60}, "", 38);
+        ui::MakeText(e, dialog->line->gameObject, "Level", {215, -65}, {150, 50}, "", 34);
     dialog->levelTxt->outline = {0.12f, 0.08f, 0.06f, 1};
     dialog->icon = ui::MakeImage(e, panel, "Icon", {0, 30}, {260, 260}, kGlass);
     dialog->descriptionTxt =

@@ -34,6 +34,7 @@ TEST_P(DialogTexts, PictureHeadingBonusAndBand) {
     EXPECT_EQ(d->icon->sprite->path, c.picture);
     EXPECT_EQ(d->descriptionTxt->text, c.bonus);
     EXPECT_EQ(d->line->color, d->colorArr[c.band]);
+    EXPECT_EQ(d->levelTxt->text, "Lv " + std::to_string(c.level)) << "the band not by colour alone";
     EXPECT_EQ(d->line->gameObject->ActiveSelf(), c.isNew) << "the ribbon shows only under a heading";
     EXPECT_EQ(s.gm->localstate, "Dialog");
 }
