@@ -4,7 +4,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "platform/Engine.h"
 
 bool AccessOptions::IsTextSize(int percent) {
@@ -26,15 +26,15 @@ namespace Accessibility {
 
 const AccessOptions& Options() {
     static const AccessOptions kDefaults;
-    return GameManager::instance ? GameManager::instance->settings.access : kDefaults;
+    return SceneFlow::instance ? SceneFlow::instance->settings.access : kDefaults;
 }
 
 void Change(const AccessOptions& options) {
-    GameManager* gm = GameManager::instance;
-    if (!gm) return;
-    gm->settings.access = options;
-    Apply(gm->GetEngine(), options);
-    if (gm->settings.keepAccess) gm->settings.keepAccess(options);
+    SceneFlow* flow = SceneFlow::instance;
+    if (!flow) return;
+    flow->settings.access = options;
+    Apply(flow->GetEngine(), options);
+    if (flow->settings.keepAccess) flow->settings.keepAccess(options);
 }
 
 void Apply(platform::Engine& engine, const AccessOptions& options) {

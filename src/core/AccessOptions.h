@@ -30,7 +30,7 @@ struct AccessOptions {
 // Where the running game keeps its options; the program sets the way they are kept between runs.
 namespace Accessibility {
 
-// The running game's options, or the defaults before its state exists.
+// The running game's options, or the defaults before its scene flow exists.
 const AccessOptions& Options();
 // Takes effect at once (the text size on every label of the next frame) and is kept for the next
 // start.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "cutscenes/Caption.h"
+#include "core/Caption.h"
 #include "platform/Component.h"
 
 // A label on the same object that says, in the game's language, that assist mode is on, and is

@@ -46,7 +46,7 @@ void ItemDialod::Open(int id, const std::string& type, bool isNew) {
         band->gameObject->SetActive(!heading.empty());
     }
     if (platform::Text* level = levelTxt.Get())
-        level->text = LevelText(id, GameManager::instance ? GameManager::instance->language : "EN");
+        level->text = LevelText(id, GameLanguage());
 }
 
 void ItemDialod::Close() {

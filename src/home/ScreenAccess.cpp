@@ -1,6 +1,6 @@
 #include "home/ScreenAccess.h"
 
-#include "core/GameManager.h"
+#include "core/Language.h"
 #include "home/MenuSound.h"
 #include "home/ScreenSettings.h"
 #include "platform/GameObject.h"
@@ -10,10 +10,6 @@ namespace {
 const char* OnOff(bool on, const std::string& language) {
     if (language == "RU") return on ? "Вкл" : "Выкл";
     return on ? "On" : "Off";
-}
-
-std::string Language() {
-    return GameManager::instance ? GameManager::instance->language : "EN";
 }
 
 }  // namespace
@@ -67,7 +63,7 @@ void ScreenAccess::Change(const AccessOptions& options) {
 
 void ScreenAccess::ShowValues() {
     const AccessOptions& options = Accessibility::Options();
-    const std::string language = Language();
+    const std::string& language = GameLanguage();
     for (int i = 0; i < kOptionCount; ++i)
         if (platform::Text* label = valueTxt[i].Get())
             label->text = ValueText(options, static_cast<Option>(i), language);

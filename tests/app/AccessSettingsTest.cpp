@@ -8,7 +8,7 @@
 #include "app/GameSession.h"
 #include "app/QaDriver.h"
 #include "app/SettingsFile.h"
-#include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "platform/Log.h"
 #include "support/ScratchPath.h"
 
@@ -80,8 +80,8 @@ TEST(AccessSettings, EachOptionSetOnThePanelIsKeptAcrossARestart) {
         << "the solid band\n" << out;
     EXPECT_NE(out.find("text=\"Assist 60%\""), std::string::npos) << out;
     EXPECT_FLOAT_EQ(second.session->GetEngine().textScale, 1.5f);
-    ASSERT_NE(GameManager::instance, nullptr);
-    EXPECT_EQ(GameManager::instance->settings.access, (AccessOptions{150, true, true, true}));
+    ASSERT_NE(SceneFlow::instance, nullptr);
+    EXPECT_EQ(SceneFlow::instance->settings.access, (AccessOptions{150, true, true, true}));
     EXPECT_EQ(SettingsFile::Read(dir)["window"]["width"], 800);
     second.session.reset();
     fs::remove_all(dir);

@@ -16,8 +16,8 @@ TEST(CalmMotion, TheCameraStaysStillSparksGlowAndNumbersFlySlower) {
     for (bool calm : {false, true}) {
         SCOPED_TRACE(calm ? "calm" : "usual");
         bench::BattleBench b(0);
-        ASSERT_EQ(GameManager::instance, b.gm);
-        b.gm->settings.access.calmMotion = calm;
+        ASSERT_EQ(SceneFlow::instance, b.flow);
+        b.flow->settings.access.calmMotion = calm;
         b.Begin();
         const float cameraY = b.camera->transform().Position().y;
         b.camera->Shake(0.3f);

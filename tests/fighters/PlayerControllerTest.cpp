@@ -366,8 +366,8 @@ TEST(PlayerHurt, AssistModeCutsEveryHitToSixtyPercentBeforeTheArmour) {
     // Armour 7, health 267.
     for (const Case c : {Case{30, 11}, Case{100, 53}, Case{12, 0}, Case{1, 0}}) {
         HeroScene s;
-        ASSERT_EQ(GameManager::instance, s.gm);
-        s.gm->settings.access.assist = true;
+        ASSERT_EQ(SceneFlow::instance, s.flow);
+        s.flow->settings.access.assist = true;
         s.StandBeforeEnemy();
         s.hero->Damage_Physical(c.n, 0.3f);
         EXPECT_EQ(s.hero->CurHp(), 267 - c.dmg) << c.n;
