@@ -27,8 +27,7 @@ T* NearestEnabledAbove(GameObject& object) {
 void PointerRouter::Route(Engine& engine) {
     DeliverTaps(engine);
     Drag(engine);
-    // A copy: a handler may feed the input (the QA driver's verbs do, between frames only, but
-    // nothing here relies on that).
+    // A copy, so that nothing a handler does to the input's list moves under the loop.
     std::vector<Pointer> pointers = engine.input->Pointers();
     for (const Pointer& pointer : pointers)
         if (pointer.pressed) RoutePress(engine, pointer);
