@@ -51,8 +51,8 @@ struct BusiestLevel {
     // numbers, sparks and knock-backs keep flowing. Nobody dies, so the field stays full.
     void BrawlFrame() {
         auto& enemies = Battle::State()->enemyArr;
-        for (BattleEnemy* listed : enemies) {
-            auto* enemy = static_cast<EnemyBase*>(listed);  // every listed enemy is one
+        for (const platform::Ref<BattleEnemy>& listed : enemies) {
+            auto* enemy = static_cast<EnemyBase*>(listed.Get());  // every listed enemy is one
             enemy->curHp = enemy->maxHp;
         }
         if (!enemies.empty()) enemies[turn++ % enemies.size()]->Damage_Melee(1, 0.2f, false);

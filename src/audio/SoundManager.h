@@ -23,7 +23,6 @@ public:
     std::vector<const platform::AudioClip*> audioArr;
     int musName = -1;
     int id = 1;
-    std::vector<float> timeArr;  // rate-limit deadlines; made by InitLevel
     // The volume music fades in to, asked at each step of the fade (the player's music volume,
     // as the loader wires it); full volume without.
     std::function<float()> musicTarget;
@@ -56,4 +55,5 @@ private:
     const platform::AudioClip* Clip(int slot) const;
     void PlayOn(platform::AudioSource* channel, int slot);
     bool PassesLimit(int guard);
+    std::vector<float> timeArr;  // rate-limit deadlines; made by InitLevel
 };

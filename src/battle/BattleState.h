@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/Ref.h"
+
 class BattleEnemy;
 
 // The battle's live state, made with its level and gone with it: whether the fight is on, where
@@ -11,7 +13,7 @@ public:
     bool isGameplayStart{};
     float camPosX{};
     float enPos{};
-    std::vector<BattleEnemy*> enemyArr;
+    std::vector<platform::Ref<BattleEnemy>> enemyArr;  // an enemy leaves it when it goes
 
     BattleState() = default;
     BattleState(const BattleState&) = delete;

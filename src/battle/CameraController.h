@@ -12,16 +12,18 @@ public:
     GameManager* GM = nullptr;
     bool isFollow = false;
     bool isShake = false;
-    float ang = 0;
-    float ampletuda = 0;
-    platform::Vec3 pos;
     platform::GameObject* hero = nullptr;
     platform::Camera* cam = nullptr;
-    Paralax* paralax = nullptr;
+    platform::Ref<Paralax> paralax;  // on the backdrop, an object of its own
 
     void Init();
     void Shake(float angA);
     void Prepare_to_Boss();
     void Update() override;
     void FixedUpdate() override;
+
+private:
+    float ang = 0;
+    float ampletuda = 0;
+    platform::Vec3 pos;
 };

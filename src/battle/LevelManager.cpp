@@ -153,7 +153,8 @@ void LevelManager::Update() {
     int n = static_cast<int>(live.enemyArr.size());
     // From the end: an enemy may free itself, and so leave the list, while it is updated.
     for (int i = n - 1; i >= 0; --i)
-        if (i < static_cast<int>(live.enemyArr.size())) live.enemyArr[i]->UpdateData();
+        if (i < static_cast<int>(live.enemyArr.size()))
+            if (BattleEnemy* enemy = live.enemyArr[i].Get()) enemy->UpdateData();
     bool heroDown = player && player->IsDown();
     if (n == 0 && state == "Battle" && !heroDown && !isMovie &&
         level_id < battle::playedLevelCount - 1)

@@ -28,7 +28,7 @@ public:
     platform::Ref<BattleFighter> cat;
     platform::Ref<CameraController> cameraController;
     platform::Ref<BackGround> backGround;
-    platform::ParticleEffect* grenadeFx = nullptr;
+    platform::Ref<platform::ParticleEffect> grenadeFx;
     std::vector<platform::Template> enemyTemplates;  // 28 entries, 7 per location
     platform::Template numDamagTemplate;
     platform::Template numCritTemplate;
@@ -37,23 +37,14 @@ public:
 
     std::string state = "Start";
     int level_id = 0;
-    int curLocation = 0;
     int deltaID = 0;
     bool isBoss = false;
     bool isPauseAvaliable = false;
     bool isSpeedAvailable = true;
     bool isMovie = false;
-    std::vector<int> levelArr;
-    int curEn = 0;
-    int maxEn = 0;
     int curKill = 0;
     int totalKill = 0;
     float posX = 15;
-    float groupCount = 0;
-    int minGroup = 0;
-    int maxGroup = 0;
-    float curWave = 0;
-    float countOfWaves = 1;
     int curLine = 0;
     BattleState live;
 
@@ -92,4 +83,13 @@ private:
     int TakeNumberRow(platform::GameObject* number, float life);
     NumberRows numberRows_;
     std::array<platform::Ref<platform::GameObject>, NumberRows::kRows> numbersOnRows_;
+    int curLocation = 0;
+    std::vector<int> levelArr;
+    int curEn = 0;
+    int maxEn = 0;
+    float groupCount = 0;
+    int minGroup = 0;
+    int maxGroup = 0;
+    float curWave = 0;
+    float countOfWaves = 1;
 };

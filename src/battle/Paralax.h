@@ -11,9 +11,11 @@ public:
     GameManager* GM = nullptr;
     platform::SpriteRenderer* rend = nullptr;
     platform::Vec2 paralax;
-    platform::Vec3 pos;
     float speedX = 1;
 
     void Start() override;
     void MaterialUpdate(float x);
+
+private:
+    platform::Vec3 pos;
 };

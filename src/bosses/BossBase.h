@@ -8,8 +8,6 @@
 // stage and lead to the story scene after the boss.
 class BossBase : public EnemyBase {
 public:
-    int numExplosion;
-
     void UpdateData() override;
     void Damage(int n, float punch, bool isCrit) override;  // half the knock-back
     void ToCutscene();
@@ -27,6 +25,7 @@ protected:
 private:
     void Explode();
     void Dance();
+    int numExplosion;
     std::string sceneAfter_;
     float explosionDelay_;
 };

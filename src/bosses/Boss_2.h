@@ -11,7 +11,6 @@ class Boss_2 : public BossBase {
 public:
     std::vector<platform::Ref<Bat>> batsArr;
     platform::Template batTemplate;
-    int numBite = 0;
 
     Boss_2();
     void Init(int curLine, int _curNum) override;  // also makes the bats, put away
@@ -21,4 +20,7 @@ public:
 
 protected:
     void Defeat() override;
+
+private:
+    int numBite = 0;
 };

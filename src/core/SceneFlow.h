@@ -14,16 +14,13 @@ class SceneFlow : public platform::Component {
 public:
     static SceneFlow* instance;
 
-    // Links (not stored). The sound manager once the loader has reached it; the fade canvas.
-    platform::Ref<SoundManager> SM;
+    // The fade canvas (not stored).
     platform::Ref<GameCanvas> gameCanvas;
     // The program's settings, as the loader was built with them (not stored).
     GameSettings settings;
 
-    // The scene asked for by the last transition, and whether its music changes. Kept fields of
-    // the game state's table.
+    // The scene asked for by the last transition. A kept field of the game state's table.
     std::string sceenName;
-    bool isMusicChenged{};
 
     ~SceneFlow() override;
     void Awake() override;
@@ -42,4 +39,6 @@ public:
 
 private:
     void LetFieldsGo();
+    platform::Ref<SoundManager> SM;  // from the loader's third step
+    bool isMusicChenged{};           // whether the last transition changes the music (kept field)
 };

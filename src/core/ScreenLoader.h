@@ -10,12 +10,12 @@ class ScreenLoader : public platform::Component {
 public:
     platform::Slider* slider = nullptr;
     GameManager* GM = nullptr;  // the record and the flow outlive the loader's scene
-    SceneFlow* flow = nullptr;
-    float t = 0.3f;
 
     void Start() override;
 
 private:
     platform::Routine LoadData();
     void SetBar(float value);
+    SceneFlow* flow = nullptr;  // outlives the loader's scene too
+    float t = 0.3f;             // seconds between two steps
 };

@@ -27,8 +27,6 @@ public:
     std::string type;
     bool isMoved = false;
     float distance = 0;
-    float delta_x = 0;
-    float delta_y = 0;
     platform::Ref<ScreenCraft> screenCraft;
 
     void Init(int _index, int _id, const std::string& _type, ScreenCraft* _screenCraft);
@@ -61,4 +59,6 @@ private:
     void Sound(int slot) const;
 
     int finger_ = 0;  // the pointer that drags the cell (platform::Input's id)
+    float delta_x = 0;
+    float delta_y = 0;
 };

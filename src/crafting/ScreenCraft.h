@@ -49,7 +49,6 @@ public:
     float pos_2_x = 0, pos_2_y = 0, pos_2_z = 0;
     float handTime = 0;
     platform::Ref<platform::Image> btnHeadImg, btnArmorImg, btnWeaponImg;
-    float sortDelay = 0;
 
     void Init();                          // once, from SceneHome's Start
     void Open(const std::string& _type);  // the "craft" state opens it with "head"
@@ -89,4 +88,5 @@ private:
     void DestroyCells(std::vector<platform::Ref<Cell>>& cells);
     void Pop(float from);
     void Sound(int slot) const;
+    float sortDelay = 0;
 };

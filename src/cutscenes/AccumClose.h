@@ -13,7 +13,7 @@ public:
     std::vector<Vint*> arr;
     bool isOpen = false;
     platform::Animator* animator = nullptr;
-    AccumField* accumField = nullptr;
+    platform::Ref<AccumField> accumField;  // the grid beside the cover
 
     std::string Describe() const override;
 

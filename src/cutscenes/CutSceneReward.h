@@ -9,7 +9,6 @@ public:
     static constexpr float kShowTime = 3.0f;
 
     platform::GameObject* sun = nullptr;
-    platform::Vec3 rot{0, 0, 1};  // degrees per fixed step
     Caption newItemCaption;
     Caption itemCaption;
 
@@ -21,4 +20,7 @@ public:
 protected:
     // The game state's flag this item unlocks.
     virtual int& ItemFlag() = 0;
+
+private:
+    platform::Vec3 rot{0, 0, 1};  // degrees per fixed step
 };

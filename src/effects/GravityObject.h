@@ -16,7 +16,6 @@ public:
     float groundY = 0;
     bool isRight = true;
     bool isMove = true;
-    platform::Vec3 posVec3;
     platform::Vec3 rotationVec3;  // degrees turned per fixed step; only z spins
     bool isZeroRotation = false;  // first bounce: stop spinning and stand upright
     // Share of the usual speed, set before the throw: the whole flight plays slower, bounces and
@@ -43,4 +42,5 @@ private:
     void SlowDown();
     void Bounce();
     void TurnUpright();
+    platform::Vec3 posVec3;
 };

@@ -16,8 +16,6 @@ public:
     bool isMove = false;
     float groundY = 0;
     float posX = 0;
-    platform::Vec3 pos;
-    float angX = 0;
     float ampletudaX = 0;
     float speedX = 0;  // swing phase per fixed step
     float speedY = 0;  // fall per fixed step
@@ -49,4 +47,6 @@ private:
     void Flutter();
     PooledObjectType poolType = PooledObjectType::green;
     platform::SpriteRenderer* renderer_ = nullptr;
+    platform::Vec3 pos;
+    float angX = 0;
 };

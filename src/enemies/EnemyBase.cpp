@@ -256,8 +256,8 @@ void EnemyBase::Throw(const platform::Template& debris, Vec3 position) {
 std::vector<EnemyBase*> EnemyBase::Listed() {
     std::vector<EnemyBase*> listed;
     if (const BattleState* battle = Battle::State())
-        for (BattleEnemy* enemy : battle->enemyArr)
-            listed.push_back(static_cast<EnemyBase*>(enemy));
+        for (const platform::Ref<BattleEnemy>& enemy : battle->enemyArr)
+            if (enemy) listed.push_back(static_cast<EnemyBase*>(enemy.Get()));
     return listed;
 }
 
@@ -265,7 +265,7 @@ std::vector<EnemyBase*> EnemyBase::Listed() {
 void EnemyBase::Unlist() {
     BattleState* battle = Battle::State();
     if (!battle) return;
-    std::vector<BattleEnemy*>& list = battle->enemyArr;
+    std::vector<platform::Ref<BattleEnemy>>& list = battle->enemyArr;
     auto found = std::find(list.rbegin(), list.rend(), this);
     if (found != list.rend()) list.erase(std::next(found).base());
 }

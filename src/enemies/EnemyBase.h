@@ -19,7 +19,6 @@ enum class PooledObjectType : std::int32_t;
 class EnemyBase : public BattleEnemy {
 public:
     GameManager* GM = nullptr;
-    bool isFree = false;
     bool isActive = false;
     EnHp* hpLine = nullptr;
     float maxHp = 0;
@@ -93,4 +92,5 @@ private:
     void Unlist();
     bool isFlame = false;
     int flamePower = 0;
+    bool isFree = false;
 };

@@ -24,15 +24,12 @@ using State = CatController::State;
 
 namespace {
 
-constexpr float kStopRunDistance = 4.5f;
-constexpr float kStartStepDistance = 3.5f;
-constexpr float kStandDistance = 2.5f;
-constexpr float kRunDistance = 7;
+// Half a unit further back than the hero at each distance, and on the run sooner.
+constexpr Fighter::Reach kReach{4.5f, 3.5f, 2.5f, 7};
 constexpr float kSwipeDistance = 3.5f;
 constexpr float kMostBehindHero = 3;
 constexpr float kRecoilDecay = 0.05f;
 constexpr float kCameraLead = 2;
-constexpr float kTargetBound = 999;
 constexpr int kFlurry = 10;  // paw clips in a flurry
 constexpr int kBurst = 12;   // shot clips in a burst, the first without a shot
 constexpr float kRecoil = 0.1f;
@@ -52,16 +49,6 @@ constexpr int kPawsSound = 23;
 constexpr int kShotSound = 8;
 constexpr int kGrenadeSound = 9;
 constexpr int kFlameSound = 6;
-constexpr const char* kEnemyTag = "Enemy";
-
-BattleEnemy* EnemyOf(platform::BoxArea* area) {
-    return area->gameObject->GetComponentInParent<BattleEnemy>();
-}
-
-// An enemy freed this frame keeps its area until the frame ends; it takes no more hits.
-bool IsEnemy(platform::BoxArea* area) {
-    return area->gameObject->tag == kEnemyTag && !area->gameObject->IsDestroyed();
-}
 
 const char* StateName(State state) {
     switch (state) {
@@ -91,54 +78,35 @@ const char* StateName(State state) {
 
 // ---- movement -----------------------------------------------------------------------------------
 
+CatController::CatController() : Fighter(kReach) {}
+
+// A run ends no further back than a little behind the hero.
 void CatController::FixedUpdate() {
     if (!isActive || !GM) return;
-    CheckDistance();
-    Vec3 p = transform().Position();
     FighterStep step{speedX, kRecoilDecay};
     if (PlayerController* hero = Battle::Hero())
-        p.x = step.Next(p.x, state == State::Run, isStep, curSpeed,
-                        hero->transform().Position().x - kMostBehindHero);
+        Move(step, kCameraLead, hero->transform().Position().x - kMostBehindHero);
     else
-        p.x = step.Next(p.x, state == State::Run, isStep, curSpeed);
-    transform().SetPosition(p);
-    Battle::LeadCamera(p.x + kCameraLead);
+        Move(step, kCameraLead);
 }
 
-float CatController::Distance() const {
-    return Battle::EnemyFront() - transform().Position().x;
-}
+bool CatController::IsRunning() const { return state == State::Run; }
 
-void CatController::CheckDistance() {
-    float d = Distance();
-    if (state == State::Run) {
-        if (d <= kStopRunDistance) {
-            state = State::Idle;
-            catAnimator->PlayAnimation(state);
-        }
-        return;
-    }
-    if (d > kStartStepDistance && !isStep) {
-        isStep = true;
-        catAnimator->Legs_Play();
-    }
-    if (d < kStandDistance) {
-        if (isStep) {
-            catAnimator->Legs_Stop();
-            isStep = false;
-        }
-        Vec3 p = transform().Position();
-        p.x = Battle::EnemyFront() - kStandDistance;
-        transform().SetPosition(p);
-    }
-}
-
-void CatController::Check_For_Run() {
-    if (Distance() <= kRunDistance) return;
-    catAnimator->Legs_Stop();
-    isStep = false;
+void CatController::StartRun() {
     state = State::Run;
     catAnimator->PlayAnimation(state);
+}
+
+void CatController::EndRun() {
+    state = State::Idle;
+    catAnimator->PlayAnimation(state);
+}
+
+void CatController::Legs(bool stepping) {
+    if (stepping)
+        catAnimator->Legs_Play();
+    else
+        catAnimator->Legs_Stop();
 }
 
 // ---- decisions ----------------------------------------------------------------------------------
@@ -199,27 +167,6 @@ void CatController::StartSuperAttack(SuperAttackName name) {
 }
 
 // ---- attacks ------------------------------------------------------------------------------------
-
-int CatController::Query(const platform::BoxArea* box) {
-    mcolliders.fill(nullptr);
-    if (!box) return 0;
-    return GetEngine().physics->OverlapBox(box->Center(), box->WorldSize(), mcolliders);
-}
-
-BattleEnemy* CatController::GetNearestEnemyID() {
-    int n = Query(attackBox);
-    platform::BoxArea* nearest = nullptr;
-    float bound = transform().Position().x + kTargetBound;
-    for (int i = n - 1; i >= 0; --i) {
-        if (!IsEnemy(mcolliders[i])) continue;
-        float x = mcolliders[i]->transform().Position().x;
-        if (x < bound) {
-            bound = x;
-            nearest = mcolliders[i];
-        }
-    }
-    return nearest ? EnemyOf(nearest) : nullptr;
-}
 
 void CatController::Mele_Attack() {
     if (!GM || Battle::NoEnemies()) return;

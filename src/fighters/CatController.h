@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleFighter.h"
+#include "fighters/Fighter.h"
 #include "battle/SuperAttackName.h"
 #include "platform/Component.h"
 #include "platform/Physics2D.h"
@@ -19,7 +19,7 @@ class BattleEnemy;
 // before the nearest active enemy, swipes at every clip end, and carries out the paw flurry, the
 // machine-gun burst, the grenade and the flame spray on order. It is never hurt; when the hero
 // falls it drags him off. Its object is active only once the cat has joined the hero.
-class CatController : public BattleFighter {
+class CatController : public Fighter {
 public:
     enum class State : int {
         Idle = 0,
@@ -33,21 +33,19 @@ public:
         Drag = 8
     };
 
-    bool isActive = false;
-    bool isStep = false;
-    float curSpeed = 0;
     CatAnimator* catAnimator = nullptr;
-    platform::BoxArea* attackBox = nullptr;
     platform::BoxArea* flameBox = nullptr;
-    BtnAttack* btnPaws = nullptr;
-    BtnAttack* btnMachinegun = nullptr;
-    BtnAttack* btnGrenade = nullptr;
-    BtnAttack* btnFlame = nullptr;
+    // The HUD's buttons, objects of their own.
+    platform::Ref<BtnAttack> btnPaws;
+    platform::Ref<BtnAttack> btnMachinegun;
+    platform::Ref<BtnAttack> btnGrenade;
+    platform::Ref<BtnAttack> btnFlame;
     platform::GameObject* ak = nullptr;
     platform::GameObject* grenadePos = nullptr;
     platform::Template grenadeTemplate;
     platform::GameObject* belt = nullptr;
 
+    CatController();
     void FixedUpdate() override;
 
     void Init() override;
@@ -64,8 +62,6 @@ public:
     void PlayerDeath();
     void StartDrag();
     void Stop();
-    void CheckDistance();
-    void Check_For_Run();
 
     // Read by tests and the QA driver.
     State CurrentState() const { return state; }
@@ -78,21 +74,21 @@ public:
     std::string Describe() const override;
 
 private:
-    BattleEnemy* GetNearestEnemyID();
-    int Query(const platform::BoxArea* box);  // fills mcolliders, returns how many it holds
     void StartSuperAttack(SuperAttackName name);
     void EndFlameEarly();
     void Delay_FlameAttack();
     platform::Routine FlameAttack();
     platform::Routine Drag();
-    float Distance() const;  // enPos minus the cat's x
+    bool IsRunning() const override;
+    void StartRun() override;
+    void EndRun() override;
+    void Legs(bool stepping) override;
     GameManager* GM = nullptr;
     float attackTime = 2;
     float speedX = 0.2f;
     std::vector<SuperAttackName> superAttackArr;
     State state = State::Idle;
     int num = 0;
-    std::array<platform::BoxArea*, 7> mcolliders{};
     int power = 0;
     int clawPower = 0;
     int machinePower = 0;

@@ -1,6 +1,7 @@
 #include "fighters/Fighters.h"
 
 #include "battle/Battle.h"
+#include "battle/BattleEnemy.h"
 #include "battle/BattleState.h"
 #include "battle/LevelManager.h"
 #include "fighters/CatController.h"
@@ -29,7 +30,7 @@ float EnemyFront() {
     return state ? state->enPos : 0;
 }
 
-BattleEnemy* FirstEnemy() { return NoEnemies() ? nullptr : State()->enemyArr.front(); }
+BattleEnemy* FirstEnemy() { return NoEnemies() ? nullptr : State()->enemyArr.front().Get(); }
 
 void LeadCamera(float x) {
     BattleState* state = State();

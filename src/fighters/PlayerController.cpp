@@ -24,14 +24,10 @@
 
 namespace {
 
-constexpr float kStopRunDistance = 4;
-constexpr float kStartStepDistance = 3;
-constexpr float kStandDistance = 2;
-constexpr float kRunDistance = 9;
+constexpr Fighter::Reach kReach{4, 3, 2, 9};  // stop running, step, stand, run again
 constexpr float kPunchDistance = 3.5f;
 constexpr float kKnockBackDecay = 0.05f;
 constexpr float kCameraLead = 2;
-constexpr float kTargetBound = 999;
 constexpr float kPunchPush = 0.3f;
 constexpr float kKickPushMin = 0.4f;
 constexpr float kKickPushMax = 0.6f;
@@ -45,63 +41,37 @@ constexpr int kDeathMusic = 51;
 constexpr float kExitDelay = 3;
 constexpr float kNumberGround = -0.92f;
 constexpr const char* kNumberLayer = "Layr_2";
-constexpr const char* kEnemyTag = "Enemy";
-
-// Whoever owns the area: the enemy's hit area sits on the enemy or on one of its children.
-BattleEnemy* EnemyOf(platform::BoxArea* area) {
-    return area->gameObject->GetComponentInParent<BattleEnemy>();
-}
-
-// An enemy freed this frame still has its area until the frame ends; it takes no more hits.
-bool IsEnemy(platform::BoxArea* area) {
-    return area->gameObject->tag == kEnemyTag && !area->gameObject->IsDestroyed();
-}
 
 }  // namespace
 
+PlayerController::PlayerController() : Fighter(kReach) {}
+
 void PlayerController::FixedUpdate() {
     if (!isActive || !GM) return;
-    CheckDistance();
-    platform::Vec3 p = transform().Position();
-    p.x = FighterStep{speedX, kKnockBackDecay}.Next(p.x, state == State::Run, isStep, curSpeed);
-    transform().SetPosition(p);
-    Battle::LeadCamera(p.x + kCameraLead);
+    Move(FighterStep{speedX, kKnockBackDecay}, kCameraLead);
 }
 
-float PlayerController::Distance() const { return Battle::EnemyFront() - transform().Position().x; }
+bool PlayerController::IsRunning() const { return state == State::Run; }
 
-void PlayerController::CheckDistance() {
-    if (state == State::Leg_Attack) return;
-    float d = Distance();
-    if (state == State::Run) {
-        if (d <= kStopRunDistance) {
-            state = State::Idle;
-            playerAnimator->PlayAnimation(state);
-            CheckState();
-        }
-        return;
-    }
-    if (d > kStartStepDistance && !isStep) {
-        isStep = true;
-        playerAnimator->Legs_Play();
-    }
-    if (d < kStandDistance) {
-        if (isStep) {
-            playerAnimator->Legs_Stop();
-            isStep = false;
-        }
-        platform::Vec3 p = transform().Position();
-        p.x = Battle::EnemyFront() - kStandDistance;
-        transform().SetPosition(p);
-    }
-}
+// A kick is carried out where it started.
+bool PlayerController::HoldsItsGround() const { return state == State::Leg_Attack; }
 
-void PlayerController::Check_For_Run() {
-    if (Distance() <= kRunDistance) return;
-    playerAnimator->Legs_Stop();
-    isStep = false;
+void PlayerController::StartRun() {
     state = State::Run;
     playerAnimator->PlayAnimation(state);
+}
+
+void PlayerController::EndRun() {
+    state = State::Idle;
+    playerAnimator->PlayAnimation(state);
+    CheckState();
+}
+
+void PlayerController::Legs(bool stepping) {
+    if (stepping)
+        playerAnimator->Legs_Play();
+    else
+        playerAnimator->Legs_Stop();
 }
 
 void PlayerController::CheckState() {
@@ -134,28 +104,6 @@ void PlayerController::StartSuperAttack(SuperAttackName name) {
     }
 }
 
-int PlayerController::QueryReach() {
-    mcolliders.fill(nullptr);
-    if (!attackBox) return 0;
-    return GetEngine().physics->OverlapBox(attackBox->Center(), attackBox->WorldSize(),
-                                           mcolliders);
-}
-
-BattleEnemy* PlayerController::GetNearestEnemyID() {
-    int n = QueryReach();
-    platform::BoxArea* nearest = nullptr;
-    float bound = transform().Position().x + kTargetBound;
-    for (int i = n - 1; i >= 0; --i) {
-        if (!IsEnemy(mcolliders[i])) continue;
-        float x = mcolliders[i]->transform().Position().x;
-        if (x < bound) {
-            bound = x;
-            nearest = mcolliders[i];
-        }
-    }
-    return nearest ? EnemyOf(nearest) : nullptr;
-}
-
 void PlayerController::Melee_Attack() {
     if (!GM || Battle::NoEnemies()) return;
     if (SoundManager::instance) SoundManager::instance->Player_Hit();
@@ -171,7 +119,7 @@ void PlayerController::Melee_Attack() {
 
 void PlayerController::Leg_Attack() {
     if (!GM || Battle::NoEnemies()) return;
-    int n = QueryReach();
+    int n = Query(attackBox);
     for (int i = n - 1; i >= 0; --i) {
         if (!IsEnemy(mcolliders[i])) continue;
         if (BattleEnemy* enemy = EnemyOf(mcolliders[i]))
@@ -215,7 +163,8 @@ void PlayerController::HandOverDeath() {
             lm->DelayExitToHome(kExitDelay);
     }
     if (BattleState* battle = Battle::State())
-        for (BattleEnemy* enemy : battle->enemyArr) enemy->Stop();
+        for (const platform::Ref<BattleEnemy>& enemy : battle->enemyArr)
+            if (enemy) enemy->Stop();
 }
 
 void PlayerController::Die() {

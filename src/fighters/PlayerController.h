@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "battle/BattleFighter.h"
+#include "fighters/Fighter.h"
 #include "battle/SuperAttackName.h"
 #include "platform/Component.h"
 #include "platform/Physics2D.h"
@@ -15,7 +15,7 @@ class BattleEnemy;
 
 // The hero in a battle: walks right by himself, stops before the nearest active enemy, punches at
 // every clip end, kicks and shoots on order, takes hits through his armour and dies.
-class PlayerController : public BattleFighter {
+class PlayerController : public Fighter {
 public:
     enum class State : int {
         Mele_Attack = 0,
@@ -28,15 +28,12 @@ public:
         DemoCofe = 7
     };
 
-    bool isActive = false;
-    bool isStep = false;
     bool isDie = false;
-    float curSpeed = 0;
     PlayerAnimator* playerAnimator = nullptr;
     int x2factor = 1;
-    platform::BoxArea* attackBox = nullptr;
-    BtnAttack* btnLeg = nullptr;
-    BtnAttack* btnPistol = nullptr;
+    // The HUD's buttons, objects of their own.
+    platform::Ref<BtnAttack> btnLeg;
+    platform::Ref<BtnAttack> btnPistol;
     platform::SpriteRenderer* body = nullptr;
     platform::SpriteRenderer* head = nullptr;
     platform::SpriteRenderer* shoulderR = nullptr;
@@ -44,6 +41,7 @@ public:
     platform::SpriteRenderer* weapon = nullptr;
     platform::SpriteRenderer* pistol = nullptr;
 
+    PlayerController();
     void FixedUpdate() override;
 
     void Init() override;
@@ -61,8 +59,6 @@ public:
     void Dance();
     void Change_Skin();
     void NextSkin();
-    void CheckDistance();
-    void Check_For_Run();
 
     // Read by tests and the QA driver.
     State CurrentState() const { return state; }
@@ -76,12 +72,14 @@ public:
     size_t QueuedAttacks() const { return superAttackArr.size(); }
 
 private:
-    BattleEnemy* GetNearestEnemyID();
-    int QueryReach();  // fills mcolliders, returns how many areas it holds
     void StartSuperAttack(SuperAttackName name);
     void HandOverDeath();
     void LogStats() const;
-    float Distance() const;  // enPos minus the hero's x
+    bool IsRunning() const override;
+    bool HoldsItsGround() const override;
+    void StartRun() override;
+    void EndRun() override;
+    void Legs(bool stepping) override;
     GameManager* GM = nullptr;
     float speedX = 0.25f;
     float maxHp = 0;
@@ -93,5 +91,4 @@ private:
     int gunPower = 0;
     int armor = 0;
     int crit = 0;
-    std::array<platform::BoxArea*, 7> mcolliders{};
 };

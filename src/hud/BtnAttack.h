@@ -14,8 +14,6 @@ public:
     GameManager* GM = nullptr;
     SuperAttackName attackName = SuperAttackName::Leg;
     platform::Image* iconOn = nullptr;  // fill fraction shows readiness
-    float curTime = 0;
-    float maxTime = 5;
     bool isAvaliable = true;
     platform::GameObject* key = nullptr;  // the keyboard-hint badge
     // The attack is ordered (a tap while ready).
@@ -35,4 +33,6 @@ private:
     bool Unlocked() const;
     void Order();
     bool blocked_ = false;
+    float curTime = 0;
+    float maxTime = 5;
 };

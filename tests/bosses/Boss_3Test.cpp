@@ -17,7 +17,7 @@ TEST(Boss_3, CallsADogAtEveryAttackThatRunsInAndBitesWhileHeNeverHits) {
     platform::Vec3 at = f.boss->transform().Position();
     ASSERT_TRUE(f.RunUntil([&] { return Battle::State()->enemyArr.size() == 2; }, 12));
     EXPECT_FLOAT_EQ(f.hero->CurHp(), full) << "his whistle hurts nobody";
-    auto* dog = dynamic_cast<EnemyDog*>(Battle::State()->enemyArr[1]);
+    auto* dog = dynamic_cast<EnemyDog*>(Battle::State()->enemyArr[1].Get());
     ASSERT_TRUE(dog);
     platform::Vec3 p = dog->transform().Position();
     platform::Vec3 boss = f.boss->transform().Position();

@@ -197,7 +197,7 @@ TEST(EnemySister, PutsHerBabyDownAtHerFirstAttackThenFightsInHerSecondSet) {
 
     ASSERT_TRUE(w.RunUntil([&] { return strikes->count == 1; }, 4));
     ASSERT_EQ(Battle::State()->enemyArr.size(), 2u);
-    auto* baby = dynamic_cast<EnemyBaby*>(Battle::State()->enemyArr[1]);
+    auto* baby = dynamic_cast<EnemyBaby*>(Battle::State()->enemyArr[1].Get());
     ASSERT_TRUE(baby);
     EXPECT_LT(Distance(baby->transform().Position(), point), 0.2f) << "one frame of falling";
     EXPECT_EQ(baby->curLine, sister->curLine);
