@@ -90,6 +90,7 @@ void GamepadInput::OnButton(int button) {
         return;
     }
     if (button == SDL_CONTROLLER_BUTTON_A && navigator_.Confirm()) return;
+    if (button == SDL_CONTROLLER_BUTTON_START && navigator_.Back()) return;
     if (const char* key = KeyOf(button)) engine_.input->PressKey(key);
 }
 

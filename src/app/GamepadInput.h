@@ -8,10 +8,11 @@ union SDL_Event;
 struct _SDL_GameController;
 
 // The window's pads through SDL's game-controller API: the face buttons and shoulders are the six
-// attack keys, start the pause key and back the speed key; the d-pad or the left stick moves a
-// focus across the buttons of whatever screen is up, and A presses the focused one (A is the
-// first attack key again once the focus has nothing left to stand on). Pads come and go while the
-// game runs.
+// attack keys, start goes back as Escape does (closing a screen, continuing a pause) and is the
+// pause key where there is nothing to go back from, back is the speed key; the d-pad or the left
+// stick moves a ring across whatever screen is up, and A presses the ringed thing (A is the first
+// attack key again once the ring has nothing left to stand on). Pads come and go while the game
+// runs.
 class GamepadInput {
 public:
     static constexpr float kStickPush = 0.5f;     // of full deflection: a move

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "platform/ButtonNavigator.h"
 
 // Runs a script of QA commands against a running game and prints one line per answer. The
 // language is documented in docs/QA_DRIVER.md.
@@ -78,6 +79,12 @@ private:
     Status DoDrag(const Command& c);
     Status DoGrids(const Command& c);
     Status DoTargets(const Command& c);  // QaTargets.cpp
+
+    // The keyboard's ring, as the window's arrows, Enter and Escape move and press it
+    // (QaNavigation.cpp).
+    void AddNavigationVerbs();
+    Status DoNav(const Command& c);
+    std::optional<platform::ButtonNavigator> navigator_;
 
     GameSession& session_;
     std::ostream& out_;

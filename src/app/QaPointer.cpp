@@ -88,6 +88,7 @@ void QaDriver::AddPointerVerbs() {
                       }};
     verbs_["grids"] = {0, 0, [this](const Command& c) { return DoGrids(c); }};
     verbs_["targets"] = {0, 0, [this](const Command& c) { return DoTargets(c); }};
+    AddNavigationVerbs();
 }
 
 QaDriver::Status QaDriver::DoPointer(const Command& c) {

@@ -312,12 +312,14 @@ void WindowFrontEnd::OnKey(int key) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         placement_.fullscreen = !full;
+    } else if (key == SDLK_ESCAPE && pads_.Navigator().Back()) {
+        return;
     } else if (const char* name = KeyName(key)) {
         session_.GetEngine().input->PressKey(name);
     } else if (platform::Vec2 way = ArrowOf(key); way.x != 0 || way.y != 0) {
         pads_.Navigator().Move(way);
     } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-        pads_.Navigator().Confirm();
+        pads_.Navigator().ConfirmOrFirst();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/BattleEnemy.h"
 #include "battle/CameraController.h"
 #include "battle/LevelData.h"
+#include "core/GameCanvas.h"
 #include "core/GameManager.h"
 #include "core/MyDataBase.h"
 #include "core/Saturating.h"
@@ -179,8 +180,12 @@ void LevelManager::WinLevel() {
     DelayExitToHome(5.5f);
 }
 
+// Not while the transition's fade (or a message) is up: it stands still with the game's time and
+// would cover the pause screen's buttons for good.
 void LevelManager::Pause() {
     if (!isPauseAvaliable) return;
+    if (GameCanvas* fade = GameCanvas::instance; fade && fade->canvas && fade->canvas->ActiveSelf())
+        return;
     if (!uiManager) return;
     uiManager->ResetSpeed();
     uiManager->OpenPause();

@@ -184,8 +184,10 @@ PauseScreen* BuildPauseScreen(Engine& e, GameObject* canvas) {
     auto* pause = root->AddComponent<PauseScreen>();
     Art(e, root, "Panel", {0, 0}, {760, 520}, "UI/Hud/PausePanel");
     Art(e, root, "Icon", {0, 140}, {120, 120}, "UI/Hud/PauseIcon");
-    ArtButton(e, root, "Btn_Continue", {-160, -90}, {220, 220}, "UI/Hud/BtnContinue")
-        ->onClick.AddListener([pause] { pause->Continue(); });
+    platform::Button* resume =
+        ArtButton(e, root, "Btn_Continue", {-160, -90}, {220, 220}, "UI/Hud/BtnContinue");
+    resume->cancel = true;
+    resume->onClick.AddListener([pause] { pause->Continue(); });
     ArtButton(e, root, "Btn_Exit", {160, -90}, {220, 220}, "UI/Hud/BtnExit")
         ->onClick.AddListener([pause] { pause->Exit(); });
     root->SetActive(false);

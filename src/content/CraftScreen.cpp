@@ -79,8 +79,12 @@ GameObject* MakeGrid(platform::Engine& e, GameObject* panel) {
         int column = i % kColumns;
         int row = i / kColumns;
         Vec2 at{(column - 2) * kPitch, (1.5f - row) * kPitch};
+        // A place takes no press of its own; its area is where a keyboard's ring can stand, to
+        // carry an item there.
         Sprite(e, grid, "Place_" + std::to_string(i), "UI/Craft/Place", at, {kCellSize, kCellSize},
-               kPlaceOrder);
+               kPlaceOrder)
+            ->gameObject->AddComponent<platform::TouchArea>()
+            ->size = {kCellSize, kCellSize};
     }
     return grid;
 }
@@ -155,8 +159,10 @@ platform::Button* MakeCanvasParts(platform::Engine& e, ScreenCraft& screen) {
     sort->onClick.AddListener([target = platform::Ref<ScreenCraft>(&screen)] {
         if (target) target->Sort(target->type);
     });
-    return ui::MakeButton(e, canvas, "BtnCraftClose", top + Vec2{300, -10}, {96, 96}, kGlass, "",
-                          "UI/Craft/Close");
+    platform::Button* close = ui::MakeButton(e, canvas, "BtnCraftClose", top + Vec2{300, -10},
+                                             {96, 96}, kGlass, "", "UI/Craft/Close");
+    close->cancel = true;
+    return close;
 }
 
 // Over every home screen, the safe's too: a new best from the safe shows while the crafting
@@ -184,6 +190,7 @@ ItemDialod* MakeDialog(platform::Engine& e) {
     platform::Button* close =
         ui::MakeLabelledButton(e, panel, "Close", {0, -265}, {240, 84}, kGlass, {"ОК", "OK"},
                                "UI/Dialog/Button");
+    close->cancel = true;
     close->onClick.AddListener([target = platform::Ref<ItemDialod>(dialog)] {
         if (target) target->Close();
     });

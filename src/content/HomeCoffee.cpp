@@ -44,6 +44,7 @@ CoffeeScreen* BuildCoffeeScreen(platform::Engine& e, GameObject* canvas, SceneHo
                           {"Кофемашина уже ваша", "The coffee machine is yours"});
     platform::Button* close = ui::MakeButton(e, panel, "BtnClose", {500, 300}, {110, 110},
                                              Color::White(), "", "Home/BtnClose");
+    close->cancel = true;
     close->onClick.AddListener([&home] { home.CloseCCoffee(); });
     go->SetActive(false);
     return screen;

@@ -32,6 +32,7 @@ GameCanvas* BuildGameCanvas(platform::Engine& e) {
     gc->txt_message = ui::MakeText(e, box->gameObject, "Text", {0, 50}, {900, 240}, "", 48);
     platform::Button* close = ui::MakeButton(e, box->gameObject, "Close", {0, -140}, {300, 90},
                                              Color::White(), "OK", "UI/Message/Button");
+    close->cancel = true;
     close->onClick.AddListener([gc] { gc->CloseMessage(); });
     gc->message->SetActive(false);
     canvas->SetActive(false);

@@ -141,6 +141,7 @@ ScreenSettings* BuildSettings(platform::Engine& e, GameObject* canvas, ScreenRes
     BuildFullscreenButton(e, screen.panel);
     *close = menu::MakeSpriteButton(e, screen.panel, "Btn_SettingsClose", {540, 400}, kCloseSize,
                                     kClose);
+    (*close)->cancel = true;
     s->WriteLabels("EN");
     return s;
 }
@@ -159,6 +160,7 @@ ScreenReset* BuildReset(platform::Engine& e, GameObject* canvas, Button** no) {
                r, &ScreenReset::Touch_Yes);
     *no = menu::MakeSpriteButton(e, screen.panel, "Btn_No", {200, -190}, {320, 110},
                                  "UI/Menus/BtnMid", "", &noLabel);
+    (*no)->cancel = true;
     r->yesTxt = yes;
     r->noTxt = noLabel;
     r->WriteLabels("EN");
@@ -191,6 +193,7 @@ ScreenCredits* BuildCredits(platform::Engine& e, GameObject* canvas, Button** cl
     }
     *close =
         menu::MakeSpriteButton(e, screen.panel, "Btn_CreditsClose", {540, 350}, kCloseSize, kClose);
+    (*close)->cancel = true;
     c->noteTxt = Heading(e, screen.panel, "CreditsNote", {0, -310}, {1000, 60}, 34);
     c->noteTxt->gameObject->SetActive(false);
     c->WriteLabels("EN");
@@ -202,9 +205,10 @@ ScreenInfo* BuildInfo(platform::Engine& e, GameObject* canvas) {
         menu::MakeScreen(e, canvas, "ScreenInfo", "Panel", {1000, 520}, "UI/Menus/PanelInfo");
     auto* info = screen.root->AddComponent<ScreenInfo>();
     info->myTxt = Heading(e, screen.panel, "InfoText", {0, 20}, {900, 360}, 44);
-    menu::Bind(
-        menu::MakeSpriteButton(e, screen.panel, "Btn_InfoClose", {490, 250}, kCloseSize, kClose),
-        info, &ScreenInfo::Close);
+    Button* close =
+        menu::MakeSpriteButton(e, screen.panel, "Btn_InfoClose", {490, 250}, kCloseSize, kClose);
+    close->cancel = true;
+    menu::Bind(close, info, &ScreenInfo::Close);
     return info;
 }
 

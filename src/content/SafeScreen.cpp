@@ -94,6 +94,7 @@ void MakeButtons(platform::Engine& e, SceneCase& safe, GameObject* root) {
                   Color::White());
     platform::Button* back =
         ui::MakeButton(e, root, "BtnCaseBack", {820, 430}, {110, 110}, kGlass, "", "UI/Craft/Close");
+    back->cancel = true;
     back->onClick.AddListener([target] {
         if (target) target->Exit();
     });

@@ -89,6 +89,7 @@ UpgradeScreenParts BuildUpgradeScreen(platform::Engine& e, GameObject* canvas) {
         ui::MakeText(e, s.root, "UpgradeMoney", {-260, 455}, {260, 90}, "0", 56, kMoneyInk);
     platform::Button* close = menu::MakeSpriteButton(e, s.panel, "Btn_UpgradeClose", {680, 390},
                                                      {100, 100}, "UI/Menus/BtnClose");
+    close->cancel = true;
     return {upgrade, close};
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/TouchArea.h"
 
 using platform::Ref;
 using platform::Vec2;
@@ -44,6 +45,7 @@ void Cell::Rename() { gameObject->name = "Cell_" + type + "_" + std::to_string(i
 void Cell::change_image() {
     std::optional<std::string> path =
         id == kBox ? std::optional<std::string>(kBoxPicture) : ItemPicture(type, id);
+    if (auto* area = GetComponent<platform::TouchArea>()) area->draggable = id != kBox;
     if (!path) return;
     if (auto* sprite = GetComponent<platform::SpriteRenderer>())
         sprite->sprite = platform::Resources::LoadSprite(*path);

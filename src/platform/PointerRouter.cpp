@@ -101,7 +101,7 @@ GameObject* PointerRouter::HitUi(const Engine& engine, Vec2 canvasPoint, float m
 
 // The frontmost area whose own box holds the point; with none, the nearest grown one.
 GameObject* PointerRouter::HitWorld(const Engine& engine, Vec2 screen, Vec2 screenSize,
-                                    float minimum) {
+                                    float minimum, const GameObject* ignore) {
     Camera* camera = Camera::Main(engine);
     if (!camera) return nullptr;
     Vec2 world = camera->ScreenToWorld(screen, screenSize);
@@ -111,6 +111,7 @@ GameObject* PointerRouter::HitWorld(const Engine& engine, Vec2 screen, Vec2 scre
     TouchArea* nearest = nullptr;
     float nearestDistance = 0;
     for (TouchArea* area : LiveList<TouchArea>::In(engine)) {
+        if (area->gameObject == ignore) continue;
         UiRect box = area->Box();
         if (!box.Contains(world)) {
             float distance = FingerTarget::Distance(box, world);

@@ -30,12 +30,17 @@ public:
     // component of the object gets OnPointerDown.
     static void Press(GameObject& object);
 
+    // What a press at the point reaches, targets grown to `minimum` as for a finger: the
+    // frontmost raycast-target widget over all canvases; in the world, the frontmost touch area,
+    // passing over `ignore` (what a drag holds there).
+    static GameObject* HitUi(const Engine& engine, Vec2 canvasPoint, float minimum);
+    static GameObject* HitWorld(const Engine& engine, Vec2 screen, Vec2 screenSize, float minimum,
+                                const GameObject* ignore = nullptr);
+
 private:
     void DeliverTaps(Engine& engine);
     void RoutePress(Engine& engine, const Pointer& pointer);
     void Drag(Engine& engine);
-    static GameObject* HitUi(const Engine& engine, Vec2 canvasPoint, float minimum);
-    static GameObject* HitWorld(const Engine& engine, Vec2 screen, Vec2 screenSize, float minimum);
 
     std::vector<Ref<GameObject>> taps_;
     Ref<Slider> dragged_;

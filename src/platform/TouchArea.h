@@ -14,6 +14,10 @@ class TouchArea : public Component {
 public:
     Vec2 size{1, 1};
     Vec2 offset;
+    // A press here starts a drag (a crafting item), so a keyboard or a pad carries it rather than
+    // tapping it (ButtonNavigator).
+    bool draggable = false;
+    bool focused = false;  // the keyboard's or pad's ring is on it; the window draws the ring
 
     bool Contains(Vec2 world) const { return Box().Contains(world); }
     // The box in world units.

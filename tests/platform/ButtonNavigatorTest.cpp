@@ -102,5 +102,23 @@ TEST(ButtonNavigator, ADialogKeepsTheFocusToItsOwnAndWhatItLeavesUncovered) {
     EXPECT_EQ(s.Focus(nav), "No") << "a button that takes no presses is passed over";
 }
 
+// Escape presses the frontmost cancel button that can be tapped: the open dialog's over the
+// screen's; with none up the key is left to the game.
+TEST(ButtonNavigator, BackPressesTheFrontmostCancelButton) {
+    Screen s;
+    ButtonNavigator nav(s.engine);
+    EXPECT_FALSE(nav.Back()) << "nothing to go back from";
+    s.dialog->SetActive(true);
+    for (const char* name : {"TopLeft", "No", "BottomRight"})
+        s.engine.Find(name)->GetComponent<Button>()->cancel = true;
+    EXPECT_TRUE(nav.Back());
+    s.engine.Step(1.0f / 60);
+    s.dialog->SetActive(false);
+    EXPECT_TRUE(nav.Back());
+    s.engine.Step(1.0f / 60);
+    EXPECT_EQ(s.clicks, (std::vector<std::string>{"No", "BottomRight"}))
+        << "the dialog's first, then the frontmost left on the screen";
+}
+
 }  // namespace
 }  // namespace platform

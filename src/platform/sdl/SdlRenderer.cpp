@@ -1,9 +1,12 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Camera.h"
 #include "platform/Canvas.h"
+#include "platform/LiveList.h"
+#include "platform/TouchArea.h"
 #include "platform/Widget.h"
 #include "platform/sdl/SdlColor.h"
 
@@ -58,6 +61,7 @@ uint64_t SdlRenderer::Pass(const Engine& engine, bool draw) {
     if (screen.x > 0 && screen.y > 0) {
         DrawWorld(engine, screen);
         DrawCanvases(engine, screen, area);
+        DrawRingedAreas(engine, screen);
     }
     sink_.Flush();
     const size_t made[] = {textures_.Made(), copies_.Made(), text_.Made()};
@@ -106,6 +110,24 @@ void SdlRenderer::DrawCanvases(const Engine& engine, Vec2 screen, const SDL_Rect
     for (const Canvas* canvas : Canvas::DrawOrder(engine))
         for (const Widget* widget : canvas->Widgets()) widgets_.Draw(*widget, screen);
     sink_.Clip(nullptr);
+}
+
+// The ring of a keyboard's or pad's focus on a touch area of the world (a crafting cell), over
+// everything, as a button's is drawn over its own picture.
+void SdlRenderer::DrawRingedAreas(const Engine& engine, Vec2 screen) {
+    const Camera* camera = Camera::Main(engine);
+    if (!camera) return;
+    for (const TouchArea* area : LiveList<TouchArea>::In(engine)) {
+        if (!area->focused) continue;
+        UiRect box = area->Box();
+        Vec2 centre = box.center;
+        Vec2 half = box.size * 0.5f;
+        Vec2 a = camera->WorldToScreen(centre - half, screen);
+        Vec2 b = camera->WorldToScreen(centre + half, screen);
+        SDL_FRect rect{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                       std::fabs(b.y - a.y)};
+        widgets_.DrawFocus(rect, Canvas::Scale(screen));
+    }
 }
 
 }  // namespace platform::sdl

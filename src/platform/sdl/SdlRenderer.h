@@ -39,6 +39,7 @@ private:
     void DrawCanvases(const Engine& engine, Vec2 screen, const SDL_Rect& area);
     static SDL_Rect GameArea(Vec2 screen);
     void BarsAround(const SDL_Rect& area, SDL_Color inside);
+    void DrawRingedAreas(const Engine& engine, Vec2 screen);
     SDL_Renderer* renderer_;
     SdlDrawSink sink_;
     SdlTextures textures_;

@@ -47,7 +47,6 @@ void SdlWidgets::Draw(const Widget& widget, Vec2 screen) {
         DrawFocus(rect, Canvas::Scale(screen));
 }
 
-// A ring round the button a pad's focus is on, a few reference pixels outside it.
 void SdlWidgets::DrawFocus(const SDL_FRect& rect, float scale) {
     float gap = 6 * scale;
     int rings = std::max(2, static_cast<int>(std::lround(5 * scale)));

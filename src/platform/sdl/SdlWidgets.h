@@ -21,6 +21,9 @@ public:
     SdlWidgets(SdlDrawSink& sink, SdlTextures& textures, SdlTextCache& text, SdlCopyCache& copies)
         : sink_(sink), textures_(textures), text_(text), copies_(copies), fits_(text) {}
     void Draw(const Widget& widget, Vec2 screen);
+    // A ring round a rect of the screen that a pad's or the keyboard's focus is on, a few
+    // reference pixels outside it.
+    void DrawFocus(const SDL_FRect& rect, float scale);
 
 private:
     void DrawImage(const Image& image, const SDL_FRect& rect);
@@ -28,7 +31,6 @@ private:
                       const SDL_FRect& part, SDL_Color tint);
     void DrawRadial(const Image& image, SDL_Texture* texture, const SDL_FRect& rect);
     void DrawText(const Text& text, const SDL_FRect& rect, float scale);
-    void DrawFocus(const SDL_FRect& rect, float scale);
     SdlDrawSink& sink_;
     SdlTextures& textures_;
     SdlTextCache& text_;
