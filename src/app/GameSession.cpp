@@ -5,9 +5,11 @@
 #include "app/AccessSettings.h"
 #include "app/AdMode.h"
 #include "app/Backends.h"
+#include "app/KeyBindingsFile.h"
 #include "content/Scenes.h"
 #include "core/GameStateFields.h"
 #include "platform/AdService.h"
+#include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 
@@ -21,7 +23,27 @@ GameSession::GameSession(const CommandLine& line, std::filesystem::path dataDir)
     engine_.prefs = MakePrefStore(dataDir_, GameStateFields::ShapeOfSave);
     SetUpServices(line);
     content::RegisterScenes(engine_, settings_);
+    engine_.input->bindings = settings_.keys;
+    keysSeen_ = engine_.input->bindings.Revision();
+    for (const auto& b : settings_.keys.All()) keysKept_.push_back(b.key);
     engine_.LoadScene("Loader");
+}
+
+void GameSession::Step(float realDeltaTime) {
+    engine_.Step(realDeltaTime);
+    KeepKeys();
+}
+
+// Written when a key changed, not when a row only began or gave up waiting.
+void GameSession::KeepKeys() {
+    const platform::KeyBindings& keys = engine_.input->bindings;
+    if (keys.Revision() == keysSeen_) return;
+    keysSeen_ = keys.Revision();
+    std::vector<std::string> now;
+    for (const auto& b : keys.All()) now.push_back(b.key);
+    if (now == keysKept_) return;
+    keysKept_ = std::move(now);
+    key_bindings_file::Save(dataDir_, keys);
 }
 
 void GameSession::SetUpServices(const CommandLine& line) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/Settings.h"
@@ -16,11 +19,15 @@ public:
     platform::Engine& GetEngine() { return engine_; }
     const Settings& GetSettings() const { return settings_; }
     const std::filesystem::path& DataDir() const { return dataDir_; }
-    void Step(float realDeltaTime = kHeadlessFrame) { engine_.Step(realDeltaTime); }
+    // One frame; keys chosen on the Controls screen in it go to the settings file.
+    void Step(float realDeltaTime = kHeadlessFrame);
 
 private:
     void SetUpServices(const CommandLine& line);
+    void KeepKeys();
     std::filesystem::path dataDir_;
     Settings settings_;
     platform::Engine engine_;
+    uint64_t keysSeen_ = 0;               // the key table's revision last looked at
+    std::vector<std::string> keysKept_;  // the keys as the settings file has them
 };

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AccessSettings.h"
+#include "app/KeyBindingsFile.h"
 #include "app/SettingsFile.h"
 
 namespace {
@@ -35,6 +36,7 @@ Settings Settings::FromFile(const nlohmann::json& doc) {
         if (seconds >= 1 && seconds <= 60) settings.adSeconds = static_cast<float>(seconds);
     }
     settings.access = ReadAccessOptions(doc);
+    key_bindings_file::Read(doc, settings.keys);
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "app/HeadlessFrontEnd.h"
 #include "app/QaDriver.h"
@@ -28,18 +29,10 @@ double Now() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The game's key names for the keys it reads.
-const char* KeyName(int key) {
-    static const std::pair<int, const char*> names[] = {
-        {SDLK_1, "1"},         {SDLK_2, "2"},           {SDLK_3, "3"},
-        {SDLK_4, "4"},         {SDLK_5, "5"},           {SDLK_6, "6"},
-        {SDLK_KP_1, "1"},      {SDLK_KP_2, "2"},        {SDLK_KP_3, "3"},
-        {SDLK_KP_4, "4"},      {SDLK_KP_5, "5"},        {SDLK_KP_6, "6"},
-        {SDLK_SPACE, "space"}, {SDLK_ESCAPE, "escape"}, {SDLK_AC_BACK, "escape"},
-    };
-    for (auto [code, name] : names)
-        if (code == key) return name;
-    return nullptr;
+// A key's name as the key bindings hold it; the keypad's digits are the digits.
+std::string KeyboardName(int key) {
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return std::string(1, static_cast<char>('1' + key - SDLK_KP_1));
+    return SDL_GetKeyName(key);
 }
 
 // The arrow keys walk the same ring across a screen's buttons as a pad's d-pad does.
@@ -85,7 +78,60 @@ std::optional<SDL_Rect> LargestDisplay() {
     return largest;
 }
 
+// The usable part (without panels and docks) of the display a saved place lies on; nothing for a
+// window without one, or a place on no display (the largest one takes it then).
+std::optional<SDL_Rect> UsableAreaAt(const WindowPlacement& placement) {
+    if (!placement.x || !placement.y) return std::nullopt;
+    SDL_Point at{*placement.x, *placement.y};
+    int display = SDL_GetPointDisplayIndex(&at);
+    SDL_Rect area{};
+    if (display < 0) {
+        auto largest = LargestDisplay();
+        if (!largest) return std::nullopt;
+        at = {largest->x, largest->y};
+        display = SDL_GetPointDisplayIndex(&at);
+    }
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return std::nullopt;
+    return area;
+}
+
 }  // namespace
+
+// A window manager frames a new window where it was asked to be, so its client area lands lower
+// and to the right by the frame's edges, and a saved client place would walk on every start. The
+// first move that shows where the client landed puts it back on its saved place, the frame kept
+// on the display.
+void WindowFrontEnd::PutClientWhereItWas() {
+    if (placement_.x && placement_.y && !placement_.fullscreen &&
+        std::string(SDL_GetCurrentVideoDriver()) == "x11")
+        clientAt_ = std::pair{*placement_.x, *placement_.y};
+}
+
+void WindowFrontEnd::CorrectClientPlace() {
+    auto [askedX, askedY] = *std::exchange(clientAt_, std::nullopt);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x == askedX && y == askedY) return;
+    // The frame's edges as SDL knows them; before it does, the distance the client landed from
+    // where it was asked is the frame's top and left (its right and bottom taken as its left).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    bool known = SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
+                 (top | left | bottom | right) != 0;
+    if (!known) top = y - askedY, left = right = bottom = x - askedX;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_Point want{askedX, askedY};
+    if (auto usable = UsableAreaAt(placement_)) {
+        width = std::min(width, usable->w - left - right);
+        height = std::min(height, usable->h - top - bottom);
+        SDL_SetWindowSize(window_, width, height);
+        want.x = std::clamp(want.x, usable->x + left, usable->x + usable->w - right - width);
+        want.y = std::clamp(want.y, usable->y + top, usable->y + usable->h - bottom - height);
+    }
+    // SDL takes the frame's edges off a place once it knows them.
+    if (!known) want.x -= left, want.y -= top;
+    SDL_SetWindowPosition(window_, want.x, want.y);
+}
 
 // SDL falls back to its invisible drivers when nothing else starts; those count as a display only
 // when asked for by name (SDL_VIDEODRIVER).
@@ -112,12 +158,15 @@ WindowFrontEnd::WindowFrontEnd(GameSession& session, Options options)
     // browser's window) keeps its default size, which the page letterboxes.
     if (auto display = LargestDisplay(); display && options.resizable)
         placement_.FitInside(display->w, display->h);
+    if (auto usable = UsableAreaAt(placement_); usable && options.resizable)
+        placement_.KeepOnto(usable->x, usable->y, usable->w, usable->h);
     window_ = SDL_CreateWindow(kTitle, placement_.x.value_or(SDL_WINDOWPOS_CENTERED),
                                placement_.y.value_or(SDL_WINDOWPOS_CENTERED), placement_.width,
                                placement_.height,
                                (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
                                    (placement_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (window_) {
+        PutClientWhereItWas();
         SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
         SetIcon(window_);
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -285,6 +334,7 @@ void WindowFrontEnd::OnWindow(int event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MOVED:
             frames_->Invalidate();
+            if (event == SDL_WINDOWEVENT_MOVED && clientAt_) CorrectClientPlace();
             KeepPlacement();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -307,15 +357,22 @@ void WindowFrontEnd::KeepPlacement() {
     placement_.y = y;
 }
 
+// A key a Controls row waits for is bound first; Escape (a phone's back) goes back where there is
+// a screen to close; a bound key is the game's key; the arrows and Enter move and press the ring.
 void WindowFrontEnd::OnKey(int key) {
+    platform::Input& input = *session_.GetEngine().input;
+    const std::string name = KeyboardName(key);
+    const bool back = key == SDLK_ESCAPE || key == SDLK_AC_BACK;
     if (key == SDLK_F11) {
         bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         placement_.fullscreen = !full;
-    } else if (key == SDLK_ESCAPE && pads_.Navigator().Back()) {
+    } else if (input.bindings.Take(name) || (back && pads_.Navigator().Back())) {
         return;
-    } else if (const char* name = KeyName(key)) {
-        session_.GetEngine().input->PressKey(name);
+    } else if (const std::string* action = input.bindings.ActionOf(name)) {
+        input.PressKey(*action);
+    } else if (key == SDLK_AC_BACK) {
+        input.PressKey("escape");
     } else if (platform::Vec2 way = ArrowOf(key); way.x != 0 || way.y != 0) {
         pads_.Navigator().Move(way);
     } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -62,6 +63,8 @@ private:
     void OnKey(int key);
     void OnWindow(int event);
     void KeepPlacement();
+    void PutClientWhereItWas();
+    void CorrectClientPlace();
     void OnFinger(const SDL_Event& event);
     void Pace();
     void OpenSound();
@@ -83,4 +86,6 @@ private:
     // The touches down, by pointer: slot i is the engine's pointer i + 1; -1 a free slot.
     std::vector<long long> fingers_;
     bool open_ = true;
+    // Where the client is to be once the window manager has framed it.
+    std::optional<std::pair<int, int>> clientAt_;
 };

@@ -52,3 +52,9 @@ void WindowPlacement::FitInside(int displayWidth, int displayHeight) {
     width = std::clamp(width, kMinWidth, std::max(kMinWidth, displayWidth));
     height = std::clamp(height, kMinHeight, std::max(kMinHeight, displayHeight));
 }
+
+void WindowPlacement::KeepOnto(int areaX, int areaY, int areaWidth, int areaHeight) {
+    if (!x || !y || areaWidth <= 0 || areaHeight <= 0) return;
+    x = std::clamp(*x, areaX, std::max(areaX, areaX + areaWidth - width));
+    y = std::clamp(*y, areaY, std::max(areaY, areaY + areaHeight - height));
+}

@@ -26,4 +26,7 @@ struct WindowPlacement {
     // Holds the size inside a display of the given size (the largest one has) and the minimum: a
     // saved size past every display is drawn at a crawl, or never shown whole.
     void FitInside(int displayWidth, int displayHeight);
+    // Brings a saved place onto an area of the screen (a display's usable part) so that the
+    // window lies whole on it, as far as its size lets it.
+    void KeepOnto(int areaX, int areaY, int areaWidth, int areaHeight);
 };

@@ -79,9 +79,10 @@ ScreenAccess* BuildAccessScreen(platform::Engine& e, GameObject* canvas, ScreenS
                   {"Спокойно: без тряски и вспышек, числа медленнее",
                    "Calm: no shake or flashes, slower numbers"},
                   menu::kWhite);
-    menu::Bind(menu::MakeSpriteButton(e, screen.panel, "Btn_AccessClose", {540, 400}, {100, 100},
-                                      "UI/Menus/BtnClose"),
-               access, &ScreenAccess::Close);
+    platform::Button* close = menu::MakeSpriteButton(e, screen.panel, "Btn_AccessClose",
+                                                     {540, 400}, {100, 100}, "UI/Menus/BtnClose");
+    close->cancel = true;
+    menu::Bind(close, access, &ScreenAccess::Close);
     AddToSettings(e, settings, access);
     access->ShowValues();
     return access;

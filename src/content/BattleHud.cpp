@@ -70,13 +70,14 @@ const char* const kPadButtons[] = {"A", "B", "X", "Y", "LB", "RB"};
 // A keyboard hint in a button's corner, naming the pad's button instead once a pad was used
 // last; phones hide it.
 GameObject* KeyBadge(Engine& e, GameObject* parent, Vec2 position, Vec2 size,
-                     const std::string& label, const std::string& padLabel,
-                     const std::string& sprite) {
+                     const std::string& action, const std::string& label,
+                     const std::string& padLabel, const std::string& sprite) {
     Image* badge = Art(e, parent, "Key", position, size, sprite);
     auto* hint = badge->gameObject->AddComponent<platform::KeyHint>();
     hint->text = ui::MakeText(e, badge->gameObject, "Text", {0, 0}, size, label, size.y * 0.6f, kInk);
     hint->keyLabel = label;
     hint->padLabel = padLabel;
+    hint->action = action;
     return badge->gameObject;
 }
 
@@ -130,7 +131,8 @@ SpeedBtn* BuildSpeed(Engine& e, GameObject* canvas) {
     speed->Icon =
         Art(e, button->gameObject, "Icon", {0, 0}, {130, 130}, "UI/Hud/BtnSpeed")->gameObject;
     speed->key =
-        KeyBadge(e, button->gameObject, {0, -80}, {110, 36}, "SPACE", "BACK", "UI/Hud/KeyBadgeWide");
+        KeyBadge(e, button->gameObject, {0, -80}, {110, 36}, "space", "SPACE", "BACK",
+                 "UI/Hud/KeyBadgeWide");
     return speed;
 }
 
@@ -140,7 +142,8 @@ void BuildPauseButton(Engine& e, GameObject* canvas) {
     button->onClick.AddListener([] {
         if (LevelManager* level = Battle::Level()) level->Pause();
     });
-    KeyBadge(e, button->gameObject, {0, -76}, {96, 36}, "ESC", "START", "UI/Hud/KeyBadgeWide");
+    KeyBadge(e, button->gameObject, {0, -76}, {96, 36}, "escape", "ESC", "START",
+             "UI/Hud/KeyBadgeWide");
 }
 
 BtnAttack* BuildAttackButton(Engine& e, GameObject* bar, const AttackSlot& slot, int index) {
@@ -154,8 +157,9 @@ BtnAttack* BuildAttackButton(Engine& e, GameObject* bar, const AttackSlot& slot,
     attack->attackName = slot.name;
     attack->iconOn = Fill(e, go, kIcon, slot.icon, FillMethod::Vertical);
     attack->iconOn->gameObject->name = "IconOn";
-    attack->key = KeyBadge(e, go, {62, 62}, {48, 48}, std::to_string(index + 1),
-                           kPadButtons[index], "UI/Hud/KeyBadge");
+    const std::string digit = std::to_string(index + 1);
+    attack->key = KeyBadge(e, go, {62, 62}, {48, 48}, digit, digit, kPadButtons[index],
+                           "UI/Hud/KeyBadge");
     return attack;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/AccessParts.h"
+#include "content/ControlsScreen.h"
 #include "content/MenuParts.h"
 #include "content/UpgradeScreen.h"
 #include "platform/Browser.h"
@@ -222,6 +223,7 @@ MenuScreens BuildMenuScreens(platform::Engine& e, GameObject* canvas) {
     m.reset = BuildReset(e, canvas, &m.resetNo);
     m.settings = BuildSettings(e, canvas, m.reset, &m.settingsClose);
     BuildAccessScreen(e, canvas, m.settings);
+    BuildControlsScreen(e, canvas, m.settings);
     m.credits = BuildCredits(e, canvas, &m.creditsClose);
     m.info = BuildInfo(e, canvas);
     return m;

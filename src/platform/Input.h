@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/KeyBindings.h"
 #include "platform/Math.h"
 
 namespace platform {
@@ -35,6 +36,8 @@ public:
     static constexpr int kNoPointer = -1;
 
     InputDevice lastDevice = InputDevice::Keyboard;
+    // The keyboard keys chosen for the game's keys; the window reads a key press through them.
+    KeyBindings bindings;
 
     // Keys are named by the text they type ("1" ... "6", "space", "escape").
     void PressKey(const std::string& key);

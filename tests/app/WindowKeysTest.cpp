@@ -10,12 +10,15 @@
 #include "battle/Battle.h"
 #include "battle/LevelManager.h"
 #include "core/GameManager.h"
+#include "core/SceneFlow.h"
 #include "crafting/ScreenCraft.h"
 #include "home/SceneHome.h"
 #include "home/ScreenSettings.h"
 #include "platform/Button.h"
 #include "platform/Camera.h"
+#include "platform/KeyBindings.h"
 #include "platform/LiveList.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/TouchArea.h"
 #include "support/WindowGame.h"
@@ -31,7 +34,7 @@ struct KeyGame : WindowGame {
     bool Home(const std::function<void(GameManager&)>& shape) {
         if (!window || !RunUntilScene("Intro", 10)) return false;
         shape(*GameManager::instance);
-        GameManager::instance->TransitionToScene("Home", 0.2f, true);
+        SceneFlow::instance->TransitionToScene("Home", 0.2f, true);
         return RunUntil([&] { return Reachable("HomeCanvas/HomeButtons/BtnBattle"); }, 15);
     }
     SceneHome& Scene() {
@@ -67,6 +70,18 @@ struct KeyGame : WindowGame {
                                                  : (d.y > 0 ? SDLK_UP : SDLK_DOWN));
         }
         return false;
+    }
+    std::string TextOf(const std::string& path) {
+        GameObject* go = SceneQuery::Resolve(Engine(), path);
+        auto* text = go ? go->GetComponent<platform::Text>() : nullptr;
+        return text ? text->text : "?";
+    }
+    std::string Describe(const std::string& path) {
+        GameObject* go = SceneQuery::Resolve(Engine(), path);
+        std::string out;
+        if (go)
+            for (const auto& c : go->Components()) out += c->Describe();
+        return out;
     }
     std::vector<int> Heads() { return Get<ScreenCraft>("ScreenCraft").id_headArr; }
     template <class T>
@@ -173,7 +188,7 @@ TEST(WindowKeys, EscapeGoesBackFromEveryScreen) {
     game.Key(SDLK_ESCAPE);
     EXPECT_EQ(scene.state, "normal") << "in the room itself Escape has nothing to close";
 
-    GameManager::instance->TransitionToScene("Battle", 0.2f, true);
+    SceneFlow::instance->TransitionToScene("Battle", 0.2f, true);
     ASSERT_TRUE(game.RunUntil([] {
         LevelManager* level = Battle::Level();
         return level && level->isPauseAvaliable;
@@ -201,4 +216,44 @@ TEST(WindowKeys, EnterPressesFromTheFirstKeyPress) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Reachable("CutsceneCanvas/Continue"); }, 5));
     game.Key(SDLK_RETURN);
     EXPECT_TRUE(game.RunUntilScene("Home", 60));
+}
+
+// A key chosen on the Controls screen by pressing it (Enter on the row, then the key) is the
+// game's key from then on, its badge names it, and both hold after the program starts again.
+TEST(WindowKeys, AKeyChosenOnTheControlsScreenIsKeptAcrossARestart) {
+    KeyGame game;
+    bool home = game.Home([](GameManager& gm) { gm.curStage = 8; });
+    if (!game.window) GTEST_SKIP() << "SDL has no offscreen display here";
+    ASSERT_TRUE(home);
+    game.Scene().OpenSettings();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Reachable("Btn_Controls"); }, 3));
+    ASSERT_TRUE(game.RingOn("Btn_Controls"));
+    game.Key(SDLK_RETURN);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Reachable("Key_1"); }, 3));
+    ASSERT_TRUE(game.RingOn("Key_1"));
+    game.Key(SDLK_RETURN);
+    game.Frames(2);
+    EXPECT_EQ(game.TextOf("Key_1/Label"), "...");
+    game.Key(SDLK_q);
+    game.Frames(2);
+    EXPECT_EQ(game.TextOf("Key_1/Label"), "Q");
+    game.Key(SDLK_ESCAPE);
+    game.Frames(2);
+    EXPECT_TRUE(game.Shown("ScreenSettings")) << "Escape leads back to the settings";
+    game.Key(SDLK_ESCAPE);
+    game.Frames(20);  // the home saves as the settings close
+
+    game.Restart();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Engine().ActiveScene() == "Home"; }, 20));
+    EXPECT_EQ(game.Engine().input->bindings.KeyOf("1"), "Q");
+    SceneFlow::instance->TransitionToScene("Battle", 0.2f, true);
+    ASSERT_TRUE(game.RunUntil([&] {
+        LevelManager* level = Battle::Level();
+        return level && level->isPauseAvaliable && !game.Shown("GameCanvas/FadeCanvas");
+    }, 20));
+    EXPECT_EQ(game.TextOf("HudCanvas/AttackBar/Btn_Leg/Key/Text"), "Q");
+    game.Key(SDLK_1);
+    EXPECT_EQ(game.Describe("Btn_Leg"), "ready") << "1 is no attack's key any more";
+    game.Key(SDLK_q);
+    EXPECT_NE(game.Describe("Btn_Leg"), "ready");
 }

@@ -73,6 +73,13 @@ const Screen kScreens[] = {
          f.Tap("Btn_Reset");
          f.Seconds(0.5f);
      }},
+    {"the controls",
+     {},
+     [](HomeFixture& f) {
+         f.Tap("BtnSettings");
+         f.Tap("Btn_Controls");
+         f.Seconds(0.5f);
+     }},
     {"credits", {}, [](HomeFixture& f) { f.Tap("BtnCredits"); f.Seconds(0.5f); }},
     {"the map",
      {},
