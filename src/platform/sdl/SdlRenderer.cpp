@@ -19,7 +19,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
       copies_(renderer),
       text_(renderer),
       sprites_(sink_, textures_, copies_),
-      particles_(renderer, sink_, textures_),
+      particles_(renderer, sink_, textures_, copies_),
       widgets_(sink_, textures_, text_, copies_),
       worldText_(sink_, text_) {
     textures_.DrawsThrough(&sink_);

@@ -284,6 +284,32 @@ TEST(SdlRenderer, ParticleBurstsShowWhileAliveAndAreGoneAfter) {
     EXPECT_EQ(yellowPixels(), 0);
 }
 
+// Pictured particles turn, shrink and fade on every frame; drawn from copies by a running renderer
+// they look as a fresh one draws them as triangles, at every age, and with a tint.
+TEST(SdlRenderer, TurningParticlesFromCopiesMatchTheTriangles) {
+    auto stripes = StripeSprite({kRed, kBlue}, 16);
+    ASSERT_NE(stripes, nullptr);
+    for (Color tint : {Color::White(), Color{0.5f, 1, 0.25f, 0.8f}}) {
+        SCOPED_TRACE(tint.r);
+        World w;
+        w.renderer->sprite = nullptr;
+        auto* effect = w.e.CreateObject("burst")->AddComponent<ParticleEffect>();
+        effect->emission = {16, 0.6f, 3, 1.2f, tint, stripes.get()};
+        effect->loop = true;
+        effect->duration = 0.3f;
+        sdl::SdlOffscreen screen(1600, 900);
+        for (int frame = 0; frame < 60; ++frame) {
+            w.e.Step(1.0f / 60);
+            screen.Render(w.e);
+            if (frame % 6 != 5) continue;
+            SCOPED_TRACE(frame);
+            // A whole frame's mean: a particle drawn at full alpha reads 0.2-0.5 by the end.
+            EXPECT_LT(MeanDifference(screen.Pixels(), Render(w.e, 1600, 900)), 0.1);
+        }
+        EXPECT_GT(screen.Frames().Copies().Made(), 0u) << "the particles came from copies";
+    }
+}
+
 TEST(SdlRenderer, CanvasPicturesFromCopiesMatchTheDirectDrawAndKeepTheirFill) {
     auto stripes = StripeSprite({kRed, kBlue}, 64);
     ASSERT_NE(stripes, nullptr);
