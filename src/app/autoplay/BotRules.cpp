@@ -5,12 +5,11 @@
 #include <optional>
 #include <utility>
 
-#include "core/GameManager.h"
+#include "app/autoplay/BattleView.h"
 #include "crafting/ScreenCraft.h"
 #include "cutscenes/AccumClose.h"
 #include "cutscenes/AccumField.h"
 #include "cutscenes/BtnAccum.h"
-#include "enemies/EnemyBase.h"
 #include "home/SceneHome.h"
 #include "hud/BtnAttack.h"
 #include "platform/Button.h"
@@ -47,27 +46,24 @@ void ChooseWeapon(BotTurn& t) {
 
 // --- battle ---------------------------------------------------------------------------------
 
-int AwakeEnemies() {
-    int n = 0;
-    if (GameManager::instance)
-        for (const EnemyBase* e : EnemyBase::Listed()) n += e->isActive && e->curHp > 0;
-    return n;
-}
-
-// Each attack button fires as soon as it is ready and something is awake to take it, except
-// the grenade, which waits for two.
-bool WantsToFire(int button, int awake) { return awake >= (button == 4 ? 2 : 1); }
+// Each attack button fires as soon as it is ready and an enemy with health left is in sight,
+// except the grenade, which waits for two.
+bool WantsToFire(int button, int inSight) { return inSight >= (button == 4 ? 2 : 1); }
 
 void FireAttacks(BotTurn& t) {
     static const std::array<const char*, 6> kButtons = {
         "Btn_Leg", "Btn_Pistol", "Btn_Paws", "Btn_Machinegun", "Btn_Grenade", "Btn_Flame"};
-    int awake = AwakeEnemies();
-    if (awake == 0) return;
+    std::array<bool, 6> ready{};
+    bool any = false;
     for (int i = 0; i < 6; ++i) {
         auto* button = t.FindComponent<BtnAttack>(kButtons[i]);
-        if (button && button->Describe() == "ready" && WantsToFire(i, awake))
-            t.Hands().Key(std::to_string(i + 1));
+        ready[i] = button && button->Describe() == "ready";
+        any = any || ready[i];
     }
+    // The field is looked over only when a button could fire.
+    int inSight = any ? BattleView::EnemiesInSight(t) : 0;
+    for (int i = 0; i < 6; ++i)
+        if (ready[i] && WantsToFire(i, inSight)) t.Hands().Key(std::to_string(i + 1));
 }
 
 // The whole level runs at the fast speed; the icon shows while it is at the normal one (and
@@ -209,10 +205,6 @@ std::optional<int> CellCode(BotTurn& t, const std::string& name) {
 // On the open page: open the first box, else drag an item onto the first equal one (items of
 // the top level never merge), else go on to the next page, and close after the last.
 void Craft(BotTurn& t) {
-    if (t.Find("ItemDialod")) {
-        t.Tap("CraftDialog/ItemDialod/Panel/Close");
-        return;
-    }
     auto* screen = t.FindComponent<ScreenCraft>("ScreenCraft");
     if (!screen) return;
     std::map<int, std::string> firstOfLevel;
@@ -235,10 +227,18 @@ void Craft(BotTurn& t) {
     if (auto next = kNext.find(screen->type); next != kNext.end()) t.Press(next->second);
 }
 
+// A new best item's dialog covers whatever screen raised it: the grids or the safe's shower.
+bool CloseItemDialog(BotTurn& t) {
+    if (!t.Find("ItemDialod")) return false;
+    t.Tap("CraftDialog/ItemDialod/Panel/Close");
+    return true;
+}
+
 // Once a visit each, in this order: the cup, the safe, the grids, the upgrades; then the battle.
 void AtHome(BotTurn& t) {
     if (CloseMessage(t) || t.Find("GameCanvas/FadeCanvas") || t.Find("AdsManager/AdCanvas/AdCard"))
         return;
+    if (CloseItemDialog(t)) return;
     auto* home = t.FindComponent<SceneHome>("SceneManager");
     if (!home) return;
     const std::string& state = home->state;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/autoplay/BotRules.h"
+#include "app/autoplay/HomeView.h"
 #include "core/GameManager.h"
 #include "support/AutoplayRun.h"
 
@@ -51,6 +53,27 @@ TEST(AutoplayStoryTest, SolvesTheBatteryAndFinishes) {
     const CampaignEnd& end = run.Play();
     EXPECT_EQ(end.result, "finished") << end.reason;
     EXPECT_EQ(run.GetEngine().ActiveScene(), "Home");
+}
+
+// The safe's shower raises a new best item, and its dialog comes up over the safe: the bot
+// closes it there, leaves the safe and goes on to the battle.
+TEST(AutoplayStoryTest, ClosesTheNewItemDialogOverTheSafe) {
+    AutoplayRun run;
+    run.Prepare("until scene Intro 5; set curStage 8; set isCase 1; call SaveData; wait 0.5; "
+                "call TransitionToScene Home 0.2 true; until scene Home 5; wait 1.5");
+    BotHands hands(run.GetEngine());
+    BotTurn turn(run.GetEngine(), hands);
+    const BotRules::Rule& atHome = BotRules::ByScene().at("Home");
+    bool dialogOverSafe = false;
+    for (int frame = 0; frame < 60 * 120 && run.GetEngine().ActiveScene() == "Home"; ++frame) {
+        if (!hands.Busy()) atHome(turn);
+        hands.Feed();
+        run.session->Step();
+        dialogOverSafe = dialogOverSafe || (HomeView::State(run.GetEngine()) == "case" &&
+                                            turn.Find("CraftDialog/ItemDialod"));
+    }
+    EXPECT_TRUE(dialogOverSafe) << "the shower raised no new best item";
+    EXPECT_NE(run.GetEngine().ActiveScene(), "Home") << HomeView::State(run.GetEngine()).value_or("");
 }
 
 // A scene the bot has no rule for ends the run at once, with the scene named.
