@@ -7,9 +7,7 @@ Reads DIR/campaign.csv and writes money.png, power.png, time.png and deaths.png 
 (default DIR). Needs the distribution's matplotlib (tools/setup_plots.sh installs it), hence the
 system interpreter in the first line.
 """
-import csv
 import sys
-from collections import defaultdict
 from pathlib import Path
 
 import matplotlib
@@ -18,17 +16,7 @@ matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 import matplotlib.ticker  # noqa: E402
 
-
-def read_rows(path):
-    with open(path, newline="") as f:
-        rows = list(csv.DictReader(f))
-    for r in rows:
-        for key in ("stage", "level", "attempt", "won", "frames", "hero_power", "kills",
-                    "money_before", "money_after", "head_id", "body_id", "weapon_id", "day"):
-            r[key] = int(r[key])
-        for key in ("game_seconds", "hero_hp", "hero_max_hp", "enemy_hp"):
-            r[key] = float(r[key])
-    return rows
+from balance_report import by_stage, enemy_hp, is_boss_level, mean, read_rows, regular_won  # noqa: E402
 
 
 def stage_ticks(ax, rows):
@@ -61,21 +49,17 @@ def plot_money(rows, out):
 
 
 def plot_power(rows, out):
-    by_stage = defaultdict(list)
-    for r in rows:
-        by_stage[r["stage"]].append(r)
-    stages = sorted(by_stage)
-    power = [max(r["hero_power"] for r in by_stage[s]) for s in stages]
-    hp = [max(r["hero_max_hp"] for r in by_stage[s]) for s in stages]
-    regular = [[r["enemy_hp"] / max(r["kills"], 1) for r in by_stage[s] if r["kills"] > 0]
-               for s in stages]
-    enemy = [sum(v) / len(v) if v else float("nan") for v in regular]
-    boss = [max((r["enemy_hp"] for r in by_stage[s] if r["kills"] == 0 and r["level"] == 5),
-                default=float("nan")) for s in stages]
+    stages_rows = by_stage(rows)
+    stages = list(stages_rows)
+    power = [max(r["hero_power"] for r in stages_rows[s]) for s in stages]
+    hp = [max(r["hero_max_hp"] for r in stages_rows[s]) for s in stages]
+    enemy = [mean(enemy_hp(r) for r in regular_won(stages_rows[s])) for s in stages]
+    boss = [max((r["enemy_hp"] for r in stages_rows[s] if is_boss_level(r)), default=float("nan"))
+            for s in stages]
     fig, ax = plt.subplots(figsize=(10, 4.5))
     ax.plot(stages, power, "o-", color="tab:blue", label="hero punch")
     ax.plot(stages, hp, "s-", color="tab:cyan", label="hero max HP")
-    ax.plot(stages, enemy, "^-", color="tab:red", label="enemy HP (mean, regular levels)")
+    ax.plot(stages, enemy, "^-", color="tab:red", label="enemy HP (mean of one, won regular levels)")
     ax.plot(stages, boss, "D", color="tab:purple", label="boss HP")
     ax.set_yscale("log")
     ax.set_xticks(stages)
