@@ -11,10 +11,14 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 # The web page's libraries build meanwhile: a first build spends minutes on one configure check
 # after another, which would leave cores idle on its own. Later runs take them from the cache.
+# Its exit status goes to a file: pids wrap within minutes on a busy machine, and bash forgets a
+# finished child whose pid a later one took, so neither `wait` nor a kill may trust the pid
+# once the job has ended.
 mkdir -p build
-setsid ./scripts/web_deps.sh > build/web-deps.log 2>&1 &
+rm -f build/web-deps.status
+setsid sh -c './scripts/web_deps.sh > build/web-deps.log 2>&1; echo $? > build/web-deps.status' &
 deps=$!
-trap 'kill -- -"$deps" 2> /dev/null || true' EXIT
+trap '[ -e build/web-deps.status ] || kill -- -"$deps" 2> /dev/null || true' EXIT
 # Builds one configuration into build/DIR and runs its tests.
 build_and_test() {
     local dir=$1
@@ -26,6 +30,7 @@ build_and_test() {
 build_and_test test -DCMAKE_BUILD_TYPE=Debug -DBRAWLER_SANITIZE=ON -DBRAWLER_BENCH=OFF
 # The benchmarks are built (not run) so that they keep compiling.
 build_and_test test-opt -DCMAKE_BUILD_TYPE=Release -DBRAWLER_SANITIZE=OFF -DBRAWLER_BENCH=ON
-wait "$deps" || { cat build/web-deps.log; exit 1; }
+wait "$deps" 2> /dev/null || true
+[ "$(cat build/web-deps.status 2> /dev/null)" = 0 ] || { cat build/web-deps.log; exit 1; }
 grep '^web: ' build/web-deps.log || true
 ./scripts/web_test.sh
