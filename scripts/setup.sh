@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev fonts-dejavu-core librsvg2-bin
-  xvfb openbox
+  xvfb openbox clang-format
 )
 if [ "${1:-}" = web ]; then
   packages+=(emscripten dpkg-dev chromium nodejs brotli fonttools pngquant)
