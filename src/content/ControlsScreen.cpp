@@ -27,7 +27,7 @@ void BuildRow(platform::Engine& e, GameObject* panel, ScreenControls* controls, 
               const std::string& action) {
     int column = row / kRowsPerColumn;
     float y = 190 - (row % kRowsPerColumn) * 105.0f;
-    float x = column == 0 ? -330 : 230;
+    float x = column == 0 ? -330 : 170;  // the right column's keys end inside the panel
     ui::MakeLabel(e, panel, "KeyName_" + action, {x, y}, {300, 80}, 38, kNames[row], menu::kWhite);
     platform::Text* label = nullptr;
     platform::Button* key = menu::MakeSpriteButton(e, panel, "Key_" + action, {x + 240, y}, kKeySize,
