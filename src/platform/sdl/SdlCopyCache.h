@@ -5,6 +5,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "platform/sdl/SdlCacheBudget.h"
 #include "platform/sdl/SdlDrawSink.h"
 
 namespace platform::sdl {
@@ -26,10 +27,10 @@ public:
         int asks = 0;
     };
 
-    static constexpr size_t kMaxEntries = 4096;
+    static constexpr size_t kMaxEntries = SdlCacheBudget::kCopyCount;
     static constexpr int kSettled = 8;
 
-    explicit SdlCopyCache(SDL_Renderer* renderer, size_t maxBytes = 48u << 20);
+    explicit SdlCopyCache(SDL_Renderer* renderer, size_t maxBytes = SdlCacheBudget::kCopyBytes);
     ~SdlCopyCache();
     SdlCopyCache(const SdlCopyCache&) = delete;
     SdlCopyCache& operator=(const SdlCopyCache&) = delete;

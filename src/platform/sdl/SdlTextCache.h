@@ -8,6 +8,7 @@
 
 #include "platform/Text.h"
 #include "platform/TextFit.h"
+#include "platform/sdl/SdlCacheBudget.h"
 #include "platform/sdl/TtfLibrary.h"
 
 namespace platform::sdl {
@@ -33,8 +34,8 @@ public:
         int inset = 0;  // how far the outline reaches past the letters on every side
     };
 
-    explicit SdlTextCache(SDL_Renderer* renderer, size_t maxLabels = 256,
-                          size_t maxBytes = 24u << 20);
+    explicit SdlTextCache(SDL_Renderer* renderer, size_t maxLabels = SdlCacheBudget::kLabelCount,
+                          size_t maxBytes = SdlCacheBudget::kLabelBytes);
     ~SdlTextCache() override;
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/Sprite.h"
+#include "platform/sdl/SdlCacheBudget.h"
 #include "platform/sdl/SdlDrawSink.h"
 
 namespace platform::sdl {
@@ -15,7 +16,7 @@ namespace platform::sdl {
 // scenes full of big pictures do not pile up.
 class SdlTextures {
 public:
-    explicit SdlTextures(SDL_Renderer* renderer, size_t maxBytes = 48u << 20)
+    explicit SdlTextures(SDL_Renderer* renderer, size_t maxBytes = SdlCacheBudget::kPictureBytes)
         : renderer_(renderer), maxBytes_(maxBytes) {}
     ~SdlTextures();
     SdlTextures(const SdlTextures&) = delete;
