@@ -144,6 +144,7 @@ SdlCopyCache::Entry& SdlCopyCache::Find(const Ask& ask) {
         lru_.splice(lru_.begin(), lru_, it->second);
     }
     ++lru_.front().second.asks;
+    lru_.front().second.frame = frame_;
     return lru_.front();
 }
 
@@ -153,6 +154,7 @@ const SdlCopyCache::Copy* SdlCopyCache::Make(Entry& entry, const Ask& ask) {
     Copy made = Build(ask);
     if (!made.texture) return nullptr;
     made.asks = copy.asks;
+    made.frame = copy.frame;
     ++made_;
     copy = made;
     bytes_ += BytesOf(copy);
@@ -212,15 +214,22 @@ SdlCopyCache::Copy SdlCopyCache::Build(const Ask& ask) {
 
 // The copy just made stays, even if it alone is over the budget.
 void SdlCopyCache::Trim() {
-    while (lru_.size() > 1 && (bytes_ > maxBytes_ || lru_.size() > kMaxEntries)) {
-        Entry& old = lru_.back();
-        if (old.second.texture) {
-            bytes_ -= BytesOf(old.second);
-            SdlDrawSink::Destroy(sink_, old.second.texture);
-        }
-        index_.erase(old.first);
-        lru_.pop_back();
+    while (lru_.size() > 1 && (bytes_ > maxBytes_ || lru_.size() > kMaxEntries)) DropOldest();
+}
+
+// Every ask moves its entry to the front, so those of this frame lead the list.
+void SdlCopyCache::ReleaseUndrawn() {
+    while (!lru_.empty() && lru_.back().second.frame != frame_) DropOldest();
+}
+
+void SdlCopyCache::DropOldest() {
+    Entry& old = lru_.back();
+    if (old.second.texture) {
+        bytes_ -= BytesOf(old.second);
+        SdlDrawSink::Destroy(sink_, old.second.texture);
     }
+    index_.erase(old.first);
+    lru_.pop_back();
 }
 
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 
@@ -25,6 +26,7 @@ public:
         int width = 0, height = 0;
         SDL_FPoint pivot{};  // where the turning point lands in the copy
         int asks = 0;
+        uint64_t frame = 0;  // the last asked for in
     };
 
     static constexpr size_t kMaxEntries = SdlCacheBudget::kCopyCount;
@@ -50,6 +52,10 @@ public:
     size_t Bytes() const { return bytes_; }
     size_t Count() const { return lru_.size(); }
     size_t Made() const { return made_; }  // copies made so far
+    // A frame begins: what it asks for is what ReleaseUndrawn keeps.
+    void NewFrame() { ++frame_; }
+    // Lets go every copy not asked for since NewFrame (a scene's that is gone).
+    void ReleaseUndrawn();
     // The sink its copies are drawn through, which may hold one back when it is let go.
     void DrawsThrough(SdlDrawSink* sink) { sink_ = sink; }
     // The size of the step `size` falls in, for a piece of `src`'s size.
@@ -74,6 +80,7 @@ private:
     const Copy* Make(Entry& entry, const Ask& ask);
     Copy Build(const Ask& ask);
     void Trim();
+    void DropOldest();
     SDL_Renderer* renderer_;
     SdlDrawSink* sink_ = nullptr;
     bool software_;
@@ -81,6 +88,7 @@ private:
     size_t maxBytes_;
     size_t bytes_ = 0;
     size_t made_ = 0;
+    uint64_t frame_ = 0;
     std::list<Entry> lru_;  // most recent first; entries without a texture were asked for once
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
 };

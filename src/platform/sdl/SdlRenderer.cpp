@@ -9,6 +9,7 @@
 #include "platform/TouchArea.h"
 #include "platform/Widget.h"
 #include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlMemory.h"
 
 namespace platform::sdl {
 
@@ -41,12 +42,28 @@ void SdlRenderer::Render(Engine& engine) {
     uint64_t drawn = Pass(engine, true);
     still_ = drawn == last_;
     last_ = drawn;
+    ReleaseWhenTheSceneChanged(engine);
+}
+
+// The first frame of a scene has drawn what it shows, so the pictures and copies it did not draw
+// are the last scene's: they go, and are made again if they come back. Without this the home
+// after a battle would hold the battle's pictures beside its own.
+void SdlRenderer::ReleaseWhenTheSceneChanged(const Engine& engine) {
+    if (engine.ActiveScene() == scene_) return;
+    bool first = scene_.empty();
+    scene_ = engine.ActiveScene();
+    if (first) return;
+    textures_.ReleaseUndrawn();
+    copies_.ReleaseUndrawn();
+    ReturnFreedMemory();
 }
 
 // The frame drawn, or only looked at; its fingerprint. A texture made on the way (a new label, a
 // copy) counts as a change, as its pointer may be a dropped one's.
 uint64_t SdlRenderer::Pass(const Engine& engine, bool draw) {
     sink_.Begin(draw);
+    textures_.NewFrame();
+    copies_.NewFrame();
     Vec2 screen = ScreenSize();
     sink_.Note(&screen, sizeof screen);
     const Camera* camera = Camera::Main(engine);

@@ -3,6 +3,7 @@
 
 #include "platform/Engine.h"
 #include <cstdint>
+#include <string>
 
 #include "platform/sdl/SdlCopyCache.h"
 #include "platform/sdl/SdlDrawSink.h"
@@ -32,6 +33,7 @@ public:
     void Invalidate() { still_ = false, last_ = 0; }  // the target lost its picture
     const SdlTextCache& TextCache() const { return text_; }
     const SdlCopyCache& Copies() const { return copies_; }
+    const SdlTextures& Textures() const { return textures_; }
 
 private:
     uint64_t Pass(const Engine& engine, bool draw);
@@ -40,6 +42,7 @@ private:
     static SDL_Rect GameArea(Vec2 screen);
     void BarsAround(const SDL_Rect& area, SDL_Color inside);
     void DrawRingedAreas(const Engine& engine, Vec2 screen);
+    void ReleaseWhenTheSceneChanged(const Engine& engine);
     SDL_Renderer* renderer_;
     SdlDrawSink sink_;
     SdlTextures textures_;
@@ -53,6 +56,7 @@ private:
     bool still_ = false;  // the last frame drawn looked as the one before it
     bool drew_ = true;
     uint64_t last_ = 0;  // the last frame's fingerprint
+    std::string scene_;  // the scene of the last frame drawn
 };
 
 }  // namespace platform::sdl

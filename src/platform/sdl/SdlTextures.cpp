@@ -68,6 +68,7 @@ SDL_Texture* SdlTextures::Of(const Sprite* sprite) {
     if (!sprite || !sprite->texture) return nullptr;
     if (auto it = index_.find(sprite); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
+        it->second->frame = frame_;
         return it->second->texture;
     }
     return Make(sprite);
@@ -104,12 +105,23 @@ SDL_Texture* SdlTextures::Make(const Sprite* sprite) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     size_t bytes = size_t(pixels.width) * pixels.height * 4;
-    lru_.push_front({sprite, texture, bytes, coverage.solid});
+    lru_.push_front({sprite, texture, bytes, coverage.solid, frame_});
     ++made_;
     index_[sprite] = lru_.begin();
     bytes_ += bytes;
     Trim();
     return texture;
+}
+
+// Every draw moves its texture to the front, so those of this frame lead the list.
+void SdlTextures::ReleaseUndrawn() {
+    while (!lru_.empty() && lru_.back().frame != frame_) {
+        Entry& old = lru_.back();
+        bytes_ -= old.bytes;
+        SdlDrawSink::Destroy(sink_, old.texture);
+        index_.erase(old.sprite);
+        lru_.pop_back();
+    }
 }
 
 // Textures drawn this frame may be let go too; the budget is meant to be well above one frame's.

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <unordered_map>
 
@@ -29,6 +30,10 @@ public:
     bool Opaque(const Sprite* sprite) const;
     size_t Bytes() const { return bytes_; }
     size_t Made() const { return made_; }  // textures decoded so far
+    // A frame begins: what it draws is what ReleaseUndrawn keeps.
+    void NewFrame() { ++frame_; }
+    // Lets go every texture not drawn since NewFrame (a scene's that is gone).
+    void ReleaseUndrawn();
     // The sink its textures are drawn through, which may hold one back when it is let go.
     void DrawsThrough(SdlDrawSink* sink) { sink_ = sink; }
 
@@ -38,6 +43,7 @@ private:
         SDL_Texture* texture;
         size_t bytes;
         bool opaque;
+        uint64_t frame;  // the last drawn in
     };
     SDL_Texture* Make(const Sprite* sprite);
     void Trim();
@@ -46,6 +52,7 @@ private:
     size_t maxBytes_;
     size_t bytes_ = 0;
     size_t made_ = 0;
+    uint64_t frame_ = 0;
     std::list<Entry> lru_;  // most recent first
     std::unordered_map<const Sprite*, std::list<Entry>::iterator> index_;
 };

@@ -412,3 +412,46 @@ TEST(SdlRenderer, AStillFrameIsOnlyLookedAtAndAnyChangeIsDrawn) {
     SDL_DestroyRenderer(software);
     SDL_FreeSurface(target);
 }
+
+TEST(SdlRenderer, AScenesPicturesGoWithItAndComeBackWithIt) {
+    auto red = StripeSprite({kRed, kRed}, 64), blue = StripeSprite({kBlue, kBlue}, 64);
+    Engine e;
+    auto scene = [&](Sprite* picture, Sprite* kept) {
+        return [=](Engine& engine) {
+            GameObject* cam = engine.CreateObject("camera");
+            cam->tag = "MainCamera";
+            cam->AddComponent<Camera>()->orthographicSize = 4.5f;
+            for (Sprite* s : {picture, kept}) {
+                auto* r = engine.CreateObject("picture")->AddComponent<SpriteRenderer>();
+                r->sprite = s;
+                r->drawSize = Vec2{2, 1};
+            }
+        };
+    };
+    auto green = StripeSprite({kGreen, kGreen}, 64);  // drawn in both scenes
+    e.RegisterScene("Battle", scene(red.get(), green.get()));
+    e.RegisterScene("Home", scene(blue.get(), green.get()));
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(target);
+    {
+        sdl::SdlRenderer frames(software);
+        auto enter = [&](const char* name) {
+            e.LoadScene(name);
+            for (int i = 0; i < 3; ++i) {
+                e.Step(1 / 60.0f);
+                frames.Render(e);
+            }
+        };
+        const size_t one = 128 * 64 * 4;
+        enter("Battle");
+        EXPECT_EQ(frames.Textures().Bytes(), 2 * one);
+        enter("Home");
+        EXPECT_EQ(frames.Textures().Bytes(), 2 * one) << "the battle's picture went, the shared stayed";
+        size_t decoded = frames.Textures().Made();
+        enter("Battle");
+        EXPECT_EQ(frames.Textures().Made(), decoded + 1) << "made again when it comes back";
+        EXPECT_EQ(frames.Textures().Bytes(), 2 * one);
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(target);
+}
