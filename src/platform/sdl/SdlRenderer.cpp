@@ -10,6 +10,7 @@
 #include "platform/Widget.h"
 #include "platform/sdl/SdlColor.h"
 #include "platform/sdl/SdlMemory.h"
+#include "platform/sdl/SdlSpriteLoader.h"
 
 namespace platform::sdl {
 
@@ -45,6 +46,14 @@ void SdlRenderer::Render(Engine& engine) {
     ReleaseWhenTheSceneChanged(engine);
 }
 
+// The reference screen's pictures are drawn scaled with the game's area: a smaller window keeps
+// them at its own size: at 1280x720 four ninths of the pixels to keep, copy and draw.
+void SdlRenderer::KeepPicturesAtTheDrawnSize(Vec2 screen) {
+    if (screen.x <= 0 || screen.y <= 0) return;
+    float area = Canvas::AreaSize(screen).x / Canvas::kReferenceSize.x;
+    textures_.DrawnAt(area / SdlSpriteLoader::ArtZoom());
+}
+
 // The first frame of a scene has drawn what it shows, so the pictures and copies it did not draw
 // are the last scene's: they go, and are made again if they come back. Without this the home
 // after a battle would hold the battle's pictures beside its own.
@@ -66,6 +75,7 @@ uint64_t SdlRenderer::Pass(const Engine& engine, bool draw) {
     copies_.NewFrame();
     Vec2 screen = ScreenSize();
     sink_.Note(&screen, sizeof screen);
+    KeepPicturesAtTheDrawnSize(screen);
     const Camera* camera = Camera::Main(engine);
     SDL_Color clear = ToSdl(camera ? camera->backgroundColor : kClearColor);
     clear.a = 255;

@@ -43,6 +43,7 @@ private:
     void BarsAround(const SDL_Rect& area, SDL_Color inside);
     void DrawRingedAreas(const Engine& engine, Vec2 screen);
     void ReleaseWhenTheSceneChanged(const Engine& engine);
+    void KeepPicturesAtTheDrawnSize(Vec2 screen);
     SDL_Renderer* renderer_;
     SdlDrawSink sink_;
     SdlTextures textures_;

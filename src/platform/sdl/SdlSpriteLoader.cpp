@@ -32,11 +32,15 @@ std::unique_ptr<Sprite> SdlSpriteLoader::Load(const std::string& path) {
     if (!size) return nullptr;
     auto sprite = std::make_unique<Sprite>();
     sprite->path = path;
-    constexpr float kZoom = BRAWLER_ART_ZOOM;
-    sprite->pixelSize = {std::round(static_cast<float>(size->first) / kZoom),
-                         std::round(static_cast<float>(size->second) / kZoom)};
+    const float zoom = ArtZoom();
+    sprite->pixelSize = {std::round(static_cast<float>(size->first) / zoom),
+                         std::round(static_cast<float>(size->second) / zoom)};
     sprite->texture = &Files().emplace_back(std::move(file));
     return sprite;
+}
+
+float SdlSpriteLoader::ArtZoom() {
+    return BRAWLER_ART_ZOOM;
 }
 
 const std::string& SdlSpriteLoader::FileOf(const Sprite& sprite) {

@@ -15,6 +15,8 @@ public:
 
     // The PNG behind a sprite this loader made.
     static const std::string& FileOf(const Sprite& sprite);
+    // How many pixels of the pictures this build ships stand for one of the 1920x1080 reference.
+    static float ArtZoom();
     // "assets" beside the program when it is there, else the build's art folder.
     static std::filesystem::path DefaultAssetDir();
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlTextures.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -102,6 +104,8 @@ SDL_Texture* SdlTextures::Make(const Sprite* sprite) {
         if (texture) SDL_DestroyTexture(texture);
         return nullptr;
     }
+    if (scale_ < 1) texture = Shrunk(texture, pixels.width, pixels.height);
+    if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     size_t bytes = size_t(pixels.width) * pixels.height * 4;
@@ -111,6 +115,35 @@ SDL_Texture* SdlTextures::Make(const Sprite* sprite) {
     bytes_ += bytes;
     Trim();
     return texture;
+}
+
+void SdlTextures::DrawnAt(float scale) {
+    scale = std::clamp(scale, 0.05f, 1.0f);
+    if (std::fabs(scale - scale_) < 0.01f) return;
+    scale_ = scale;
+    ++frame_;  // nothing is drawn at the old size any more
+    ReleaseUndrawn();
+}
+
+// The full picture drawn with linear filtering into one of the drawn size, its pixels (alpha
+// included) copied as they are; the full one goes. Edges were bled before, so the filter pulls
+// no black in. Null when the smaller one cannot be made.
+SDL_Texture* SdlTextures::Shrunk(SDL_Texture* full, int& width, int& height) {
+    int w = std::max(1, static_cast<int>(std::lround(width * scale_)));
+    int h = std::max(1, static_cast<int>(std::lround(height * scale_)));
+    SDL_Texture* small =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (small) {
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, small);
+        SDL_SetTextureBlendMode(full, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(full, SDL_ScaleModeLinear);
+        SDL_RenderCopy(renderer_, full, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer_, target);
+        width = w, height = h;
+    }
+    SDL_DestroyTexture(full);
+    return small;
 }
 
 // Every draw moves its texture to the front, so those of this frame lead the list.

@@ -30,6 +30,10 @@ public:
     bool Opaque(const Sprite* sprite) const;
     size_t Bytes() const { return bytes_; }
     size_t Made() const { return made_; }  // textures decoded so far
+    // At most how many screen pixels a picture's pixel is drawn across (below 1 on a screen smaller
+    // than the pictures were made for): pictures are kept at that size, scaled once as they are
+    // decoded. A change lets every picture go, to be decoded again at the new size.
+    void DrawnAt(float scale);
     // A frame begins: what it draws is what ReleaseUndrawn keeps.
     void NewFrame() { ++frame_; }
     // Lets go every texture not drawn since NewFrame (a scene's that is gone).
@@ -46,6 +50,7 @@ private:
         uint64_t frame;  // the last drawn in
     };
     SDL_Texture* Make(const Sprite* sprite);
+    SDL_Texture* Shrunk(SDL_Texture* full, int& width, int& height);
     void Trim();
     SDL_Renderer* renderer_;
     SdlDrawSink* sink_ = nullptr;
@@ -53,6 +58,7 @@ private:
     size_t bytes_ = 0;
     size_t made_ = 0;
     uint64_t frame_ = 0;
+    float scale_ = 1;
     std::list<Entry> lru_;  // most recent first
     std::unordered_map<const Sprite*, std::list<Entry>::iterator> index_;
 };

@@ -46,3 +46,42 @@ TEST(SdlTextures, KnowWhichPicturesAreSolidThrough) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
 }
+
+TEST(SdlTextures, KeepPicturesAtTheSizeTheyAreDrawn) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    auto stripes = StripeSprite({{200, 10, 10}, {10, 10, 200}}, 16);  // 32x16
+    {
+        platform::sdl::SdlTextures textures(renderer);
+        auto sizeOf = [&](float scale) {
+            textures.DrawnAt(scale);
+            SDL_Point size{};
+            SDL_QueryTexture(textures.Of(stripes.get()), nullptr, nullptr, &size.x, &size.y);
+            return size;
+        };
+        struct Case {
+            float scale;
+            SDL_Point size;
+        } cases[] = {{1, {32, 16}}, {0.5f, {16, 8}}, {2.0f, {32, 16}}, {0.25f, {8, 4}}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.scale);
+            SDL_Point size = sizeOf(c.scale);
+            EXPECT_EQ(size.x, c.size.x);
+            EXPECT_EQ(size.y, c.size.y);
+            EXPECT_EQ(textures.Bytes(), size_t(size.x) * size.y * 4) << "the full size let go";
+        }
+        // The halves keep their colours, edges aside.
+        sizeOf(0.5f);
+        SDL_Texture* half = textures.Of(stripes.get());
+        SDL_Surface* read = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_SetRenderTarget(renderer, half);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch);
+        SDL_SetRenderTarget(renderer, nullptr);
+        auto at = [&](int x) { return static_cast<uint32_t*>(read->pixels)[4 * 16 + x]; };
+        EXPECT_EQ(at(2), 0xFFC80A0Au);
+        EXPECT_EQ(at(13), 0xFF0A0AC8u);
+        SDL_FreeSurface(read);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
