@@ -28,9 +28,10 @@ void PointerRouter::Route(Engine& engine) {
     DeliverTaps(engine);
     Drag(engine);
     // A copy, so that nothing a handler does to the input's list moves under the loop.
-    std::vector<Pointer> pointers = engine.input->Pointers();
-    for (const Pointer& pointer : pointers)
-        if (pointer.pressed) RoutePress(engine, pointer);
+    presses_.clear();
+    for (const Pointer& pointer : engine.input->Pointers())
+        if (pointer.pressed) presses_.push_back(pointer);
+    for (const Pointer& pointer : presses_) RoutePress(engine, pointer);
     engine.input->pressing = Input::kMouse;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/Input.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
@@ -9,7 +10,6 @@ namespace platform {
 class Engine;
 class GameObject;
 class Slider;
-struct Pointer;
 
 // Sends pointer presses to what is under each pointer, once a frame (step 5): every pointer
 // that went down this frame presses, in the order they first went down.
@@ -43,6 +43,7 @@ private:
     void Drag(Engine& engine);
 
     std::vector<Ref<GameObject>> taps_;
+    std::vector<Pointer> presses_;  // this frame's presses, kept so a warm frame allocates nothing
     Ref<Slider> dragged_;
     int draggedBy_ = 0;  // the pointer that holds the slider
 };
