@@ -21,7 +21,9 @@ long PeakRssKb() {
     return 0;
 }
 
-void ResetPeakRss() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void ResetPeakRss() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 struct Campaign {
     CampaignEnd end;

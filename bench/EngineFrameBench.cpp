@@ -23,9 +23,9 @@ using namespace platform;
 namespace {
 
 constexpr float kFrame = 1.0f / 60;
-constexpr float kCycle = 0.5f;                // the walk clip's length
-constexpr float kStepAt[] = {0.1f, 0.35f};    // its events
-constexpr float kScaleTime = 1e6f;            // the value animation never ends
+constexpr float kCycle = 0.5f;              // the walk clip's length
+constexpr float kStepAt[] = {0.1f, 0.35f};  // its events
+constexpr float kScaleTime = 1e6f;          // the value animation never ends
 
 class Walker : public Component {
 public:
@@ -36,7 +36,9 @@ class Ticker : public Component {
 public:
     int ticks = 0;
     int events = 0;
-    void Awake() override { BindEvent("Step", [this] { ++events; }); }
+    void Awake() override {
+        BindEvent("Step", [this] { ++events; });
+    }
     void Start() override { StartRoutine("tick", Tick()); }
     Routine Tick() {
         for (;;) {
@@ -117,7 +119,10 @@ void BM_PlainArrayFrame(benchmark::State& state) {
     }
     PerObject(state);
 }
-BENCHMARK(BM_PlainArrayFrame)->Unit(benchmark::kMicrosecond)->RangeMultiplier(10)->Range(100, 100000);
+BENCHMARK(BM_PlainArrayFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000);
 
 // The same objects, made by the engine, with no engine frame: each component's Update called
 // virtually, each routine's coroutine resumed, each clip's time and events kept beside them with
@@ -156,7 +161,10 @@ void BM_DirectCallsFrame(benchmark::State& state) {
     for (auto routine : routines) routine.destroy();
     PerObject(state);
 }
-BENCHMARK(BM_DirectCallsFrame)->Unit(benchmark::kMicrosecond)->RangeMultiplier(10)->Range(100, 100000);
+BENCHMARK(BM_DirectCallsFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->RangeMultiplier(10)
+    ->Range(100, 100000);
 
 }  // namespace
 

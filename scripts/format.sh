@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Formats the C++ sources of src/, tests/, bench/ and fuzz/ by .clang-format, in place.
+# Formats the C++ sources of src/, tests/, bench/, fuzz/ and tools/ by .clang-format, in place.
 # `format.sh --check` changes nothing: it names every file that is not formatted and exits 1.
 # Files may be named after the options to format (or check) only those.
 set -euo pipefail
@@ -11,7 +11,7 @@ if [ "${1:-}" = --check ]; then
 fi
 if [ $# -eq 0 ]; then
     mapfile -t files < <(git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' \
-        'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h')
+        'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp' 'fuzz/*.h' 'tools/*.cpp' 'tools/*.h')
 else
     files=("$@")
 fi

@@ -2,11 +2,13 @@
 # Sets everything up and runs the whole test suite twice: built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, and built optimised as the game ships (there the object allocator is
 # on and its own tests run); then the web page, built with Emscripten, in headless chromium.
-# Compiler warnings are errors here.
+# The sources must be formatted and compiler warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 ./scripts/setup.sh web
+# One formatting for the whole tree, by .clang-format; ./scripts/format.sh applies it.
+./scripts/format.sh --check
 # JOBS caps the parallel jobs on a shared machine (default: every core).
 jobs=${JOBS:-$(nproc)}
 # The web page's libraries build meanwhile: a first build spends minutes on one configure check

@@ -31,8 +31,8 @@ AccessOptions ReadAccessOptions(const nlohmann::json& settings) {
 
 bool SaveAccessOptions(const std::filesystem::path& dataDir, const AccessOptions& options) {
     return SettingsFile::Update(dataDir, kKey,
-                                  {{"textSize", options.textSize},
-                                   {"captionBand", options.captionBand},
-                                   {"calmMotion", options.calmMotion},
-                                   {"assist", options.assist}});
+                                {{"textSize", options.textSize},
+                                 {"captionBand", options.captionBand},
+                                 {"calmMotion", options.calmMotion},
+                                 {"assist", options.assist}});
 }

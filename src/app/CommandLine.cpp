@@ -14,34 +14,41 @@ using Setter = std::function<bool(CommandLine&, const std::string&)>;
 // Flags that take a value, with what they set; false means the value is not acceptable.
 const std::map<std::string, Setter>& ValueFlags() {
     static const std::map<std::string, Setter> flags = {
-        {"--seed", [](CommandLine& c, const std::string& v) {
+        {"--seed",
+         [](CommandLine& c, const std::string& v) {
              uint32_t seed = 0;
              if (!platform::ParseNumber(v, seed)) return false;
              c.seed = seed;
              return true;
          }},
-        {"--data-dir", [](CommandLine& c, const std::string& v) {
+        {"--data-dir",
+         [](CommandLine& c, const std::string& v) {
              c.dataDir = v;
              return !v.empty();
          }},
-        {"--script", [](CommandLine& c, const std::string& v) {
+        {"--script",
+         [](CommandLine& c, const std::string& v) {
              c.scriptFile = v;
              return !v.empty();
          }},
-        {"-e", [](CommandLine& c, const std::string& v) {
+        {"-e",
+         [](CommandLine& c, const std::string& v) {
              c.scriptText = v;
              return true;
          }},
-        {"--frames", [](CommandLine& c, const std::string& v) {
+        {"--frames",
+         [](CommandLine& c, const std::string& v) {
              long n = 0;
              c.frames = n;
              return platform::ParseNumber(v, *c.frames) && *c.frames >= 0;
          }},
-        {"--report", [](CommandLine& c, const std::string& v) {
+        {"--report",
+         [](CommandLine& c, const std::string& v) {
              c.reportDir = v;
              return !v.empty();
          }},
-        {"--until", [](CommandLine& c, const std::string& v) {
+        {"--until",
+         [](CommandLine& c, const std::string& v) {
              const std::string prefix = "stage:";
              int stage = 0;
              if (v.rfind(prefix, 0) != 0 || !platform::ParseNumber(v.substr(prefix.size()), stage))
@@ -49,15 +56,18 @@ const std::map<std::string, Setter>& ValueFlags() {
              c.untilStage = stage;
              return stage >= 1 && stage <= 20;
          }},
-        {"--screenshot", [](CommandLine& c, const std::string& v) {
+        {"--screenshot",
+         [](CommandLine& c, const std::string& v) {
              c.screenshot = v;
              return !v.empty();
          }},
-        {"--at", [](CommandLine& c, const std::string& v) {
+        {"--at",
+         [](CommandLine& c, const std::string& v) {
              return platform::ParseNumber(v, c.screenshotAt) && std::isfinite(c.screenshotAt) &&
                     c.screenshotAt >= 0;
          }},
-        {"--size", [](CommandLine& c, const std::string& v) {
+        {"--size",
+         [](CommandLine& c, const std::string& v) {
              size_t x = v.find('x');
              if (x == std::string::npos) return false;
              int w = 0, h = 0;
@@ -67,23 +77,28 @@ const std::map<std::string, Setter>& ValueFlags() {
              c.screenshotSize = {w, h};
              return w >= 16 && h >= 16 && w <= 7680 && h <= 4320;
          }},
-        {"--stats-host", [](CommandLine& c, const std::string& v) {
+        {"--stats-host",
+         [](CommandLine& c, const std::string& v) {
              c.statisticsHost = v;
              return true;
          }},
-        {"--privacy-url", [](CommandLine& c, const std::string& v) {
+        {"--privacy-url",
+         [](CommandLine& c, const std::string& v) {
              c.privacyUrl = v;
              return true;
          }},
-        {"--ad-key", [](CommandLine& c, const std::string& v) {
+        {"--ad-key",
+         [](CommandLine& c, const std::string& v) {
              c.adAppKey = v;
              return true;
          }},
-        {"--ad-mode", [](CommandLine& c, const std::string& v) {
+        {"--ad-mode",
+         [](CommandLine& c, const std::string& v) {
              c.adMode = v;
              return AdModeByName(v).has_value();
          }},
-        {"--language", [](CommandLine& c, const std::string& v) {
+        {"--language",
+         [](CommandLine& c, const std::string& v) {
              c.language = v;
              return !v.empty();
          }},

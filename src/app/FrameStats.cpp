@@ -37,6 +37,6 @@ std::string FrameStats::Summary() const {
     if (period_.empty()) return "frames " + std::to_string(work_.size()) + Line("work", work_);
     // A period over 20 ms is a frame shown late at 60 a second, whatever the cause.
     long late = std::count_if(period_.begin(), period_.end(), [](double s) { return s > 0.020; });
-    return "frames " + std::to_string(work_.size()) + Line("work", work_) + Line("period", period_) +
-           ", " + std::to_string(late) + " over 20 ms";
+    return "frames " + std::to_string(work_.size()) + Line("work", work_) +
+           Line("period", period_) + ", " + std::to_string(late) + " over 20 ms";
 }

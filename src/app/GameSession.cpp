@@ -55,10 +55,10 @@ void GameSession::SetUpServices(const CommandLine& line) {
         services.device.SetLanguage(code);
     }
     // Without a statistics host nothing is sent, so the recording client stays.
-    if (!settings_.statisticsHost.empty())
-        services.http = MakeHttpClient();
+    if (!settings_.statisticsHost.empty()) services.http = MakeHttpClient();
     if (auto* local = dynamic_cast<platform::LocalAdService*>(services.ads.get())) {
-        local->mode = AdModeByName(settings_.adMode).value_or(platform::LocalAdService::Mode::Ready);
+        local->mode =
+            AdModeByName(settings_.adMode).value_or(platform::LocalAdService::Mode::Ready);
         local->showSeconds = settings_.adSeconds;
     }
 }

@@ -28,6 +28,6 @@ private:
     std::filesystem::path dataDir_;
     Settings settings_;
     platform::Engine engine_;
-    uint64_t keysSeen_ = 0;               // the key table's revision last looked at
+    uint64_t keysSeen_ = 0;              // the key table's revision last looked at
     std::vector<std::string> keysKept_;  // the keys as the settings file has them
 };

@@ -11,31 +11,47 @@ namespace {
 // The game's key for each pad button that stands for one.
 const char* KeyOf(int button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return "1";
-        case SDL_CONTROLLER_BUTTON_B: return "2";
-        case SDL_CONTROLLER_BUTTON_X: return "3";
-        case SDL_CONTROLLER_BUTTON_Y: return "4";
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "5";
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "6";
-        case SDL_CONTROLLER_BUTTON_START: return "escape";
-        case SDL_CONTROLLER_BUTTON_BACK: return "space";
-        default: return nullptr;
+        case SDL_CONTROLLER_BUTTON_A:
+            return "1";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "2";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "3";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "4";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "5";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "6";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "escape";
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return "space";
+        default:
+            return nullptr;
     }
 }
 
 platform::Vec2 DirectionOf(int button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return {0, 1};
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return {0, -1};
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return {-1, 0};
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return {1, 0};
-        default: return {0, 0};
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return {0, 1};
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return {0, -1};
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return {-1, 0};
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 
 }  // namespace
 
-GamepadInput::~GamepadInput() { CloseAll(); }
+GamepadInput::~GamepadInput() {
+    CloseAll();
+}
 
 void GamepadInput::CloseAll() {
     for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);

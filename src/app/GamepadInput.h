@@ -38,5 +38,5 @@ private:
     platform::Engine& engine_;
     platform::ButtonNavigator navigator_;
     std::map<int, _SDL_GameController*> pads_;  // by instance id
-    bool stickX_ = false, stickY_ = false;       // the stick is out along that axis
+    bool stickX_ = false, stickY_ = false;      // the stick is out along that axis
 };

@@ -73,7 +73,8 @@ Problem KnownField(const std::string& name, bool sceneToo) {
 // Numbers compare as numbers (1 equals 1.0), everything else as text.
 bool SameValue(const std::string& actual, const std::string& wanted) {
     double a = 0, w = 0;
-    if (platform::ParseNumber(actual, a) && platform::ParseNumber(wanted, w)) return std::fabs(a - w) <= 1e-4 * std::max(1.0, std::fabs(w));
+    if (platform::ParseNumber(actual, a) && platform::ParseNumber(wanted, w))
+        return std::fabs(a - w) <= 1e-4 * std::max(1.0, std::fabs(w));
     return actual == wanted;
 }
 
@@ -215,9 +216,11 @@ QaDriver::Status QaDriver::Read(const std::vector<std::string>& lines,
         if (line.empty() || line[0] == '#') continue;
         Command c{static_cast<int>(i + 1), Words(line), AfterWords(line, 1)};
         auto verb = verbs_.find(c.words[0]);
-        if (verb == verbs_.end()) return Fail(c, "unknown command '" + c.words[0] + "'", kBadScript);
+        if (verb == verbs_.end())
+            return Fail(c, "unknown command '" + c.words[0] + "'", kBadScript);
         int args = static_cast<int>(c.words.size()) - 1;
-        if (args < verb->second.minArgs || (verb->second.maxArgs >= 0 && args > verb->second.maxArgs))
+        if (args < verb->second.minArgs ||
+            (verb->second.maxArgs >= 0 && args > verb->second.maxArgs))
             return Fail(c, "wrong number of arguments for " + c.words[0], kBadScript);
         if (verb->second.check)
             if (Problem problem = verb->second.check(c)) return Fail(c, *problem, kBadScript);
@@ -265,8 +268,9 @@ QaDriver::Status QaDriver::DoUntil(const Command& c) {
         return Fail(c, "no game state field " + c.words[1], kBadScript);
     auto current = [&]() -> std::string {
         if (isScene) return engine.ActiveScene();
-        auto value = GameManager::instance ? GameStateFields::Get(*GameManager::instance, c.words[1])
-                                           : std::nullopt;
+        auto value = GameManager::instance
+                         ? GameStateFields::Get(*GameManager::instance, c.words[1])
+                         : std::nullopt;
         return value.value_or("");
     };
     for (long frame = 0; !SameValue(current(), c.words[2]); ++frame) {
@@ -348,7 +352,9 @@ QaDriver::Status QaDriver::DoInspect(const Command& c) {
 QaDriver::Status QaDriver::DoAudio(const Command&) {
     for (const auto& ch : session_.GetEngine().audio->Channels()) {
         out_ << "channel " << ch.owner << " clip=" << (ch.clip ? ch.clip->name : "none")
-             << (ch.playing ? " playing" : ch.paused ? " paused" : " stopped")
+             << (ch.playing  ? " playing"
+                 : ch.paused ? " paused"
+                             : " stopped")
              << (ch.loop ? " loop" : "") << " volume=" << ch.volume << " time=" << ch.time
              << std::endl;
     }
@@ -370,10 +376,10 @@ QaDriver::Status QaDriver::DoEnemies(const Command& c) {
     if (!GameManager::instance) return Fail(c, "no game state yet", kBadScript);
     for (const EnemyBase* e : EnemyBase::Listed()) {
         std::ostringstream line;
-        line << "enemy " << e->type << " id=" << e->id << " lane=" << e->curLine << " x="
-             << std::fixed << std::setprecision(2) << e->transform().Position().x
-             << std::defaultfloat << std::setprecision(10) << " hp=" << e->curHp << "/"
-             << e->maxHp << " active=" << std::boolalpha << e->isActive << " state=" << e->state;
+        line << "enemy " << e->type << " id=" << e->id << " lane=" << e->curLine
+             << " x=" << std::fixed << std::setprecision(2) << e->transform().Position().x
+             << std::defaultfloat << std::setprecision(10) << " hp=" << e->curHp << "/" << e->maxHp
+             << " active=" << std::boolalpha << e->isActive << " state=" << e->state;
         out_ << line.str() << std::endl;
     }
     return kOk;

@@ -25,7 +25,7 @@ QaDriver::Status QaDriver::DoNav(const Command& c) {
     if (!known) return Fail(c, "nav takes up, down, left, right, enter or back", kBadScript);
     Frames(1);
     platform::GameObject* ringed = navigator_->FocusedObject();
-    out_ << "ring " << (ringed ? ringed->name : "none") << (navigator_->Carrying() ? " carrying" : "")
-         << "\n";
+    out_ << "ring " << (ringed ? ringed->name : "none")
+         << (navigator_->Carrying() ? " carrying" : "") << "\n";
     return kOk;
 }

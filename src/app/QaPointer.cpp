@@ -40,7 +40,8 @@ platform::Vec2 ReferenceToScreen(platform::Vec2 reference, platform::Vec2 screen
 
 // Where a finger lands to touch the object: a widget's centre, else its world position through
 // the main camera.
-std::optional<platform::Vec2> ScreenPointOf(platform::Engine& engine, platform::GameObject& object) {
+std::optional<platform::Vec2> ScreenPointOf(platform::Engine& engine,
+                                            platform::GameObject& object) {
     platform::Vec2 screenSize = engine.input->screenSize;
     if (auto* widget = object.GetComponent<platform::Widget>())
         return platform::Canvas::CanvasToScreen(widget->CanvasRect().center, screenSize);

@@ -42,7 +42,8 @@ QaDriver::Status QaDriver::DoTargets(const Command&) {
             platform::UiRect rect = platform::FingerTarget::Grown(widget->CanvasRect(), minimum);
             if (targets.empty() || targets.back().first != widget->gameObject)
                 targets.emplace_back(widget->gameObject, rect);
-            else if (rect.size.x * rect.size.y > targets.back().second.size.x * targets.back().second.size.y)
+            else if (rect.size.x * rect.size.y >
+                     targets.back().second.size.x * targets.back().second.size.y)
                 targets.back().second = rect;
         }
     for (const auto& [object, rect] : targets) Line(out_, *object, rect);

@@ -6,7 +6,8 @@
 #include "platform/sdl/SdlOffscreen.h"
 
 // `--screenshot FILE --at SECONDS`: the first frame whose game time reaches SECONDS is drawn
-// offscreen (1280x720 unless another size is given) and written to FILE as a PNG; no display is needed.
+// offscreen (1280x720 unless another size is given) and written to FILE as a PNG; no display is
+// needed.
 class Screenshot : public platform::FrameRenderer {
 public:
     static constexpr int kWidth = 1280;

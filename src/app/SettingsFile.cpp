@@ -12,7 +12,9 @@ namespace DataFile = platform::DataFile;
 
 namespace {
 
-void Report(const std::string& line) { platform::Log::Line("settings: " + line); }
+void Report(const std::string& line) {
+    platform::Log::Line("settings: " + line);
+}
 
 // The program reads the file in several places; a path it cannot use stays so, and is said once.
 void ReportUnusable(const std::string& line) {
@@ -43,7 +45,8 @@ std::optional<json> Load(const fs::path& path) {
                "; using the defaults");
         return std::nullopt;
     }
-    Report(path.string() + " " + why + "; kept it as " + kept->string() + " and using the defaults");
+    Report(path.string() + " " + why + "; kept it as " + kept->string() +
+           " and using the defaults");
     return json::object();
 }
 
@@ -62,8 +65,10 @@ bool NestsWithin(std::string_view text, int maxDepth) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char ch = text[i];
         if (inString) {
-            if (ch == '\\') ++i;
-            else if (ch == '"') inString = false;
+            if (ch == '\\')
+                ++i;
+            else if (ch == '"')
+                inString = false;
         } else if (ch == '"') {
             inString = true;
         } else if (ch == '[' || ch == '{') {
@@ -87,8 +92,8 @@ bool Update(const fs::path& dataDir, const std::string& key, json value) {
     std::error_code error;
     fs::create_directories(dataDir, error);
     if (const auto failed = DataFile::Replace(path, doc->dump(2) + "\n")) {
-        Report("cannot write " + failed->first.string() + ": " + failed->second.message() +
-               "; " + path.string() + " is as it was");
+        Report("cannot write " + failed->first.string() + ": " + failed->second.message() + "; " +
+               path.string() + " is as it was");
         return false;
     }
     return true;

@@ -31,18 +31,24 @@ double Now() {
 
 // A key's name as the key bindings hold it; the keypad's digits are the digits.
 std::string KeyboardName(int key) {
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return std::string(1, static_cast<char>('1' + key - SDLK_KP_1));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
+        return std::string(1, static_cast<char>('1' + key - SDLK_KP_1));
     return SDL_GetKeyName(key);
 }
 
 // The arrow keys walk the same ring across a screen's buttons as a pad's d-pad does.
 platform::Vec2 ArrowOf(int key) {
     switch (key) {
-        case SDLK_UP: return {0, 1};
-        case SDLK_DOWN: return {0, -1};
-        case SDLK_LEFT: return {-1, 0};
-        case SDLK_RIGHT: return {1, 0};
-        default: return {0, 0};
+        case SDLK_UP:
+            return {0, 1};
+        case SDLK_DOWN:
+            return {0, -1};
+        case SDLK_LEFT:
+            return {-1, 0};
+        case SDLK_RIGHT:
+            return {1, 0};
+        default:
+            return {0, 0};
     }
 }
 
@@ -51,9 +57,9 @@ void SetIcon(SDL_Window* window) {
     auto file = platform::sdl::SdlSpriteLoader::DefaultAssetDir() / "UI/Icon.png";
     auto image = platform::sdl::PngFile::Read(file.string());
     if (!image) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-        image->pixels.data(), image->width, image->height, 32, image->width * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(image->pixels.data(), image->width, image->height, 32,
+                                           image->width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
@@ -250,7 +256,8 @@ void WindowFrontEnd::Render(platform::Engine& engine) {
 void WindowFrontEnd::OpenSound() {
     soundTried_ = true;
     QuietLibraries quiet(verbose_);
-    auto mixer = platform::sdl::SdlMixerAudio::Open(platform::sdl::SdlSpriteLoader::DefaultAssetDir());
+    auto mixer =
+        platform::sdl::SdlMixerAudio::Open(platform::sdl::SdlSpriteLoader::DefaultAssetDir());
     if (mixer) session_.GetEngine().audio->SetBackend(std::move(mixer));
 }
 
@@ -349,7 +356,8 @@ void WindowFrontEnd::OnWindow(int event) {
 void WindowFrontEnd::KeepPlacement() {
     Uint32 flags = SDL_GetWindowFlags(window_);
     placement_.fullscreen = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))
+        return;
     int x = 0, y = 0;
     SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
     SDL_GetWindowPosition(window_, &x, &y);

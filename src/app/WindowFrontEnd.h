@@ -38,7 +38,7 @@ public:
 
     struct Options {
         bool verbose = false;
-        bool resizable = true;  // false: the default size, always; the page letterboxes it
+        bool resizable = true;           // false: the default size, always; the page letterboxes it
         bool softwareWithoutGpu = true;  // a browser has its own answer for a missing GPU
     };
 
@@ -82,7 +82,7 @@ private:
     bool verbose_ = false;
     bool presented_ = false;
     bool soundTried_ = false;  // opened once, with the second frame
-    bool scripted_ = false;  // a script steps the engine: each frame paces itself
+    bool scripted_ = false;    // a script steps the engine: each frame paces itself
     // The touches down, by pointer: slot i is the engine's pointer i + 1; -1 a free slot.
     std::vector<long long> fingers_;
     bool open_ = true;

@@ -19,19 +19,31 @@ constexpr float kLimit = 0.05f;  // seconds between two rate-limited sounds
 constexpr float kLimitSlack = 1e-3f;
 }  // namespace
 
-float SoundManager::MusicTarget() const { return musicTarget ? musicTarget() : 1.0f; }
+float SoundManager::MusicTarget() const {
+    return musicTarget ? musicTarget() : 1.0f;
+}
 
-void SoundManager::Awake() { platform::ClaimPersistentInstance(instance, this); }
-void SoundManager::OnDestroy() { platform::ReleasePersistentInstance(instance, this); }
+void SoundManager::Awake() {
+    platform::ClaimPersistentInstance(instance, this);
+}
+void SoundManager::OnDestroy() {
+    platform::ReleasePersistentInstance(instance, this);
+}
 
 AudioSource* SoundManager::General(int channel) const {
     switch (channel) {
-        case 1: return channel_1;
-        case 2: return channel_2;
-        case 3: return channel_3;
-        case 4: return channel_4;
-        case 5: return channel_5;
-        default: return nullptr;
+        case 1:
+            return channel_1;
+        case 2:
+            return channel_2;
+        case 3:
+            return channel_3;
+        case 4:
+            return channel_4;
+        case 5:
+            return channel_5;
+        default:
+            return nullptr;
     }
 }
 
@@ -58,8 +70,12 @@ void SoundManager::PlaySound(int mname) {
     id = id % 5 + 1;
 }
 
-void SoundManager::PlayPlayerSound(int mname) { PlayOn(channel_player, mname); }
-void SoundManager::PlayCatSound(int mname) { PlayOn(channel_cat, mname); }
+void SoundManager::PlayPlayerSound(int mname) {
+    PlayOn(channel_player, mname);
+}
+void SoundManager::PlayCatSound(int mname) {
+    PlayOn(channel_cat, mname);
+}
 
 void SoundManager::StopPlayerSound() {
     if (channel_player) channel_player->Stop();
@@ -132,11 +148,17 @@ void SoundManager::InitMusicVolume(float n) {
     if (musicSource) musicSource->SetVolume(n);
 }
 
-void SoundManager::InitLevel() { timeArr = std::vector<float>(10, 0.0f); }
+void SoundManager::InitLevel() {
+    timeArr = std::vector<float>(10, 0.0f);
+}
 
-void SoundManager::Click() { PlaySound(24); }
+void SoundManager::Click() {
+    PlaySound(24);
+}
 
-void SoundManager::Player_Hit() { PlayPlayerSound(platform::Random::Range(3, 6)); }
+void SoundManager::Player_Hit() {
+    PlayPlayerSound(platform::Random::Range(3, 6));
+}
 
 // The guards exist from the first battle level on; before that nothing is limited.
 bool SoundManager::PassesLimit(int guard) {

@@ -11,7 +11,8 @@ const T* At(const std::vector<T>& arr, int n) {
 }
 
 void Show(platform::SpriteRenderer* part, const std::string* path) {
-    if (part) part->sprite = path && !path->empty() ? platform::Resources::LoadSprite(*path) : nullptr;
+    if (part)
+        part->sprite = path && !path->empty() ? platform::Resources::LoadSprite(*path) : nullptr;
 }
 }  // namespace
 
@@ -22,5 +23,6 @@ void BackGround::Init(int n) {
     if (sun && At(sunPosArr, n)) sun->transform().localPosition = sunPosArr[n];
     platform::GameObject* camera = platform::GameObject::FindWithTag("MainCamera");
     platform::Camera* main = camera ? camera->GetComponent<platform::Camera>() : nullptr;
-    if (main && n >= 0 && n < static_cast<int>(cororArr.size())) main->backgroundColor = cororArr[n];
+    if (main && n >= 0 && n < static_cast<int>(cororArr.size()))
+        main->backgroundColor = cororArr[n];
 }

@@ -14,10 +14,10 @@ public:
     platform::SpriteRenderer* back = nullptr;
     platform::SpriteRenderer* sky = nullptr;
     platform::SpriteRenderer* sun = nullptr;
-    std::vector<std::string> materialArr;  // backdrop sprite path per location
+    std::vector<std::string> materialArr;   // backdrop sprite path per location
     std::vector<platform::Color> cororArr;  // sky colour per location
-    std::vector<std::string> skyArr;       // sky sprite path per location; empty for none
-    std::vector<std::string> sunArr;       // sun sprite path per location; empty for none
+    std::vector<std::string> skyArr;        // sky sprite path per location; empty for none
+    std::vector<std::string> sunArr;        // sun sprite path per location; empty for none
     std::vector<platform::Vec3> sunPosArr;  // where the sun stands on the sky, per location
 
     void Init(int n);

@@ -9,7 +9,9 @@ namespace Battle {
 
 platform::Ref<LevelManager> LM;
 
-LevelManager* Level() { return LM.Get(); }
+LevelManager* Level() {
+    return LM.Get();
+}
 
 CameraController* Camera() {
     LevelManager* level = Level();

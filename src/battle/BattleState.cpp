@@ -2,7 +2,9 @@
 
 #include "core/GameStateFields.h"
 
-BattleState::~BattleState() { DetachFields(); }
+BattleState::~BattleState() {
+    DetachFields();
+}
 
 void BattleState::AttachFields() {
     GameStateFields::Attach("isGameplayStart", &isGameplayStart);

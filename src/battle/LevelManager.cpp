@@ -25,7 +25,9 @@ using platform::Routine;
 using platform::Vec3;
 using platform::WaitSeconds;
 
-void LevelManager::Awake() { ready_ = RequireGameState(*this); }
+void LevelManager::Awake() {
+    ready_ = RequireGameState(*this);
+}
 
 // The battle ends with its level: its live state goes, and the way to it reads null.
 void LevelManager::OnDestroy() {
@@ -191,7 +193,10 @@ void LevelManager::Pause() {
     uiManager->OpenPause();
 }
 
-void LevelManager::DelayExitToHome(float t) { Invoke("ExitToHome", [this] { ExitToHome(); }, t); }
+void LevelManager::DelayExitToHome(float t) {
+    Invoke(
+        "ExitToHome", [this] { ExitToHome(); }, t);
+}
 
 void LevelManager::ExitToHome() {
     platform::Time::SetTimeScale(1);
@@ -199,7 +204,10 @@ void LevelManager::ExitToHome() {
     isPauseAvaliable = false;
 }
 
-void LevelManager::DelayNextLevel(float t) { Invoke("NextLevel", [this] { NextLevel(); }, t); }
+void LevelManager::DelayNextLevel(float t) {
+    Invoke(
+        "NextLevel", [this] { NextLevel(); }, t);
+}
 
 void LevelManager::NextLevel() {
     live.GameplayStop();

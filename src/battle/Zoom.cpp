@@ -2,7 +2,9 @@
 
 #include "platform/Camera.h"
 
-float Zoom::SizeForAspect(float aspect) { return aspect < 2.1f ? (3 - aspect) * 8 / 1.5f : 6.3f; }
+float Zoom::SizeForAspect(float aspect) {
+    return aspect < 2.1f ? (3 - aspect) * 8 / 1.5f : 6.3f;
+}
 
 void Zoom::Start() {
     platform::Camera* main = platform::Camera::Main();

@@ -44,8 +44,8 @@ void BuildRow(platform::Engine& e, GameObject* panel, ScreenAccess* access, cons
 void AddToSettings(platform::Engine& e, ScreenSettings* settings, ScreenAccess* access) {
     GameObject* panel = settings->transform().Find("Panel")->gameObject;
     Text* label = nullptr;
-    platform::Button* open = menu::MakeSpriteButton(e, panel, "Btn_Access", {365, -250},
-                                                    {300, 110}, "UI/Menus/BtnMid", "", &label);
+    platform::Button* open = menu::MakeSpriteButton(e, panel, "Btn_Access", {365, -250}, {300, 110},
+                                                    "UI/Menus/BtnMid", "", &label);
     label->fontSize = 32;
     label->gameObject->AddComponent<LanguageText>()->caption = {"Доступность", "Accessibility"};
     menu::Bind(open, access, &ScreenAccess::Open);
@@ -56,8 +56,8 @@ void AddToSettings(platform::Engine& e, ScreenSettings* settings, ScreenAccess* 
 }  // namespace
 
 ScreenAccess* BuildAccessScreen(platform::Engine& e, GameObject* canvas, ScreenSettings* settings) {
-    menu::Screen screen = menu::MakeScreen(e, canvas, "ScreenAccess", "Panel", {1100, 820},
-                                           "UI/Menus/PanelSettings");
+    menu::Screen screen =
+        menu::MakeScreen(e, canvas, "ScreenAccess", "Panel", {1100, 820}, "UI/Menus/PanelSettings");
     auto* access = screen.root->AddComponent<ScreenAccess>();
     access->screenSettings = settings;
     ui::MakeLabel(e, screen.panel, "AccessTitle", {0, 320}, {800, 90}, 66,
@@ -65,9 +65,15 @@ ScreenAccess* BuildAccessScreen(platform::Engine& e, GameObject* canvas, ScreenS
     using A = ScreenAccess;
     const OptionRow rows[] = {
         {A::kTextSize, "Btn_TextSize", {"Размер текста", "Text size"}, 190, &A::TextSize},
-        {A::kCaptionBand, "Btn_CaptionBand", {"Сплошной фон субтитров", "Solid caption band"}, 65,
+        {A::kCaptionBand,
+         "Btn_CaptionBand",
+         {"Сплошной фон субтитров", "Solid caption band"},
+         65,
          &A::CaptionBand},
-        {A::kCalmMotion, "Btn_CalmMotion", {"Спокойное движение", "Calm motion"}, -60,
+        {A::kCalmMotion,
+         "Btn_CalmMotion",
+         {"Спокойное движение", "Calm motion"},
+         -60,
          &A::CalmMotion},
         {A::kAssist, "Btn_Assist", {"Режим помощи", "Assist mode"}, -185, &A::Assist},
     };
@@ -79,8 +85,8 @@ ScreenAccess* BuildAccessScreen(platform::Engine& e, GameObject* canvas, ScreenS
                   {"Спокойно: без тряски и вспышек, числа медленнее",
                    "Calm: no shake or flashes, slower numbers"},
                   menu::kWhite);
-    platform::Button* close = menu::MakeSpriteButton(e, screen.panel, "Btn_AccessClose",
-                                                     {540, 400}, {100, 100}, "UI/Menus/BtnClose");
+    platform::Button* close = menu::MakeSpriteButton(e, screen.panel, "Btn_AccessClose", {540, 400},
+                                                     {100, 100}, "UI/Menus/BtnClose");
     close->cancel = true;
     menu::Bind(close, access, &ScreenAccess::Close);
     AddToSettings(e, settings, access);
@@ -90,8 +96,8 @@ ScreenAccess* BuildAccessScreen(platform::Engine& e, GameObject* canvas, ScreenS
 
 // Right of the stage label, clear of the boss bar that takes the label's place on boss levels.
 void BuildAssistMark(platform::Engine& e, GameObject* hudCanvas) {
-    Text* mark = ui::MakeText(e, hudCanvas, "AssistMark", {440, 420}, {260, 50}, "", 34,
-                              menu::kAmber);
+    Text* mark =
+        ui::MakeText(e, hudCanvas, "AssistMark", {440, 420}, {260, 50}, "", 34, menu::kAmber);
     mark->outline = platform::Color{0.08f, 0.06f, 0.1f, 1};
     mark->gameObject->AddComponent<AssistNote>()->caption = {"Помощь 60%", "Assist 60%"};
 }

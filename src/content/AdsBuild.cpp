@@ -20,8 +20,8 @@ AdsManager* BuildAdsManager(platform::Engine& e, const GameSettings& settings) {
     GameObject* canvas = ui::MakeCanvas(e, "AdCanvas", kOverEverything);
     canvas->transform.SetParent(&root->transform, false);
     auto* face = canvas->AddComponent<AdCard>();
-    platform::Image* card = ui::MakeImage(e, canvas, "AdCard", {0, 0}, {1920, 1080},
-                                          Color::White(), "Ads/Card");
+    platform::Image* card =
+        ui::MakeImage(e, canvas, "AdCard", {0, 0}, {1920, 1080}, Color::White(), "Ads/Card");
     face->card = card->gameObject;
     face->title = ui::MakeText(e, card->gameObject, "Title", {0, 120}, {1500, 300}, "", 52, kInk);
     face->countdown =

@@ -74,7 +74,8 @@ GameObject* KeyBadge(Engine& e, GameObject* parent, Vec2 position, Vec2 size,
                      const std::string& padLabel, const std::string& sprite) {
     Image* badge = Art(e, parent, "Key", position, size, sprite);
     auto* hint = badge->gameObject->AddComponent<platform::KeyHint>();
-    hint->text = ui::MakeText(e, badge->gameObject, "Text", {0, 0}, size, label, size.y * 0.6f, kInk);
+    hint->text =
+        ui::MakeText(e, badge->gameObject, "Text", {0, 0}, size, label, size.y * 0.6f, kInk);
     hint->keyLabel = label;
     hint->padLabel = padLabel;
     hint->action = action;
@@ -130,9 +131,8 @@ SpeedBtn* BuildSpeed(Engine& e, GameObject* canvas) {
     auto* speed = button->gameObject->AddComponent<SpeedBtn>();
     speed->Icon =
         Art(e, button->gameObject, "Icon", {0, 0}, {130, 130}, "UI/Hud/BtnSpeed")->gameObject;
-    speed->key =
-        KeyBadge(e, button->gameObject, {0, -80}, {110, 36}, "space", "SPACE", "BACK",
-                 "UI/Hud/KeyBadgeWide");
+    speed->key = KeyBadge(e, button->gameObject, {0, -80}, {110, 36}, "space", "SPACE", "BACK",
+                          "UI/Hud/KeyBadgeWide");
     return speed;
 }
 
@@ -158,8 +158,8 @@ BtnAttack* BuildAttackButton(Engine& e, GameObject* bar, const AttackSlot& slot,
     attack->iconOn = Fill(e, go, kIcon, slot.icon, FillMethod::Vertical);
     attack->iconOn->gameObject->name = "IconOn";
     const std::string digit = std::to_string(index + 1);
-    attack->key = KeyBadge(e, go, {62, 62}, {48, 48}, digit, digit, kPadButtons[index],
-                           "UI/Hud/KeyBadge");
+    attack->key =
+        KeyBadge(e, go, {62, 62}, {48, 48}, digit, digit, kPadButtons[index], "UI/Hud/KeyBadge");
     return attack;
 }
 

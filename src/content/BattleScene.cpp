@@ -32,7 +32,7 @@ namespace {
 // Back to front: the sky plane, the ground, then the lanes from the farthest (0, highest on
 // screen) to the nearest (7); the hero's own numbers sit with his lane.
 const std::vector<std::string> kBattleLayers = {
-    "Default", "Background", "Ground", "Layer_0", "Layer_1", "Layer_2", "Layr_2",
+    "Default", "Background", "Ground",  "Layer_0", "Layer_1", "Layer_2", "Layr_2",
     "Layer_3", "Layer_4",    "Layer_5", "Layer_6", "Layer_7", "Front"};
 
 constexpr float kGroundTile = 20;  // world units of one ground picture

@@ -30,8 +30,8 @@ void BuildRow(platform::Engine& e, GameObject* panel, ScreenControls* controls, 
     float x = column == 0 ? -330 : 170;  // the right column's keys end inside the panel
     ui::MakeLabel(e, panel, "KeyName_" + action, {x, y}, {300, 80}, 38, kNames[row], menu::kWhite);
     platform::Text* label = nullptr;
-    platform::Button* key = menu::MakeSpriteButton(e, panel, "Key_" + action, {x + 240, y}, kKeySize,
-                                                   "UI/Menus/BtnMid", "", &label);
+    platform::Button* key = menu::MakeSpriteButton(e, panel, "Key_" + action, {x + 240, y},
+                                                   kKeySize, "UI/Menus/BtnMid", "", &label);
     label->fontSize = 36;
     controls->keyTxt.push_back(label);
     key->onClick.AddListener([target = platform::Ref<ScreenControls>(controls), row] {
@@ -45,8 +45,8 @@ void BuildOpener(platform::Engine& e, ScreenSettings* settings, ScreenControls* 
     // Beside the language buttons; the row below holds the reset and the accessibility.
     platform::Button* open = menu::MakeSpriteButton(e, panel->gameObject, "Btn_Controls",
                                                     {400, -100}, {240, 100}, "UI/Menus/BtnMid");
-    ui::MakeLabel(e, open->gameObject, "Label", {0, 4}, {230, 90}, 34,
-                  {"Управление", "Controls"}, menu::kInk);
+    ui::MakeLabel(e, open->gameObject, "Label", {0, 4}, {230, 90}, 34, {"Управление", "Controls"},
+                  menu::kInk);
     menu::Bind(open, controls, &ScreenControls::Open);
 }
 

@@ -47,7 +47,9 @@ constexpr int kDialogCanvasOrder = 50;
 constexpr Color kGlass{1, 1, 1, 1};
 constexpr Color kDim{0, 0, 0, 0.6f};
 
-Vec2 Canvas(Vec2 world) { return world * kPixelsPerUnit; }
+Vec2 Canvas(Vec2 world) {
+    return world * kPixelsPerUnit;
+}
 
 platform::SpriteRenderer* Sprite(platform::Engine& e, GameObject* parent, const std::string& name,
                                  const std::string& picture, Vec2 at, Vec2 size, int order) {
@@ -106,7 +108,8 @@ void MakeWorldParts(platform::Engine& e, ScreenCraft& screen) {
     screen.headField = MakeField(e, panel, "HeadField");
     screen.bodyField = MakeField(e, panel, "BodyField");
     screen.weaponField = MakeField(e, panel, "WeaponField");
-    platform::SpriteRenderer* trash = Sprite(e, panel, "Trash", "UI/Craft/Trash", kTrashAt, kTrashSize, 1);
+    platform::SpriteRenderer* trash =
+        Sprite(e, panel, "Trash", "UI/Craft/Trash", kTrashAt, kTrashSize, 1);
     trash->gameObject->AddComponent<platform::TouchArea>()->size = kTrashSize;
     // The picture hangs below and right of the hand's point, so the fingertip is what moves
     // between the hand's two ends.
@@ -134,8 +137,8 @@ platform::Image* MakePageButton(platform::Engine& e, GameObject* parent, ScreenC
     button->onClick.AddListener([target = platform::Ref<ScreenCraft>(&screen), kind] {
         if (target) target->Open(kind);
     });
-    platform::Image* indic =
-        ui::MakeImage(e, button->gameObject, "Indic", {46, 46}, {44, 44}, kGlass, "UI/Craft/Marker");
+    platform::Image* indic = ui::MakeImage(e, button->gameObject, "Indic", {46, 46}, {44, 44},
+                                           kGlass, "UI/Craft/Marker");
     indic->raycastTarget = false;
     indic->gameObject->SetActive(false);
     marker = indic->gameObject;
@@ -187,9 +190,8 @@ ItemDialod* MakeDialog(platform::Engine& e) {
     dialog->icon = ui::MakeImage(e, panel, "Icon", {0, 30}, {260, 260}, kGlass);
     dialog->descriptionTxt =
         ui::MakeText(e, panel, "Description", {0, -160}, {540, 60}, "", 42, {0.2f, 0.14f, 0.1f, 1});
-    platform::Button* close =
-        ui::MakeLabelledButton(e, panel, "Close", {0, -265}, {240, 84}, kGlass, {"ОК", "OK"},
-                               "UI/Dialog/Button");
+    platform::Button* close = ui::MakeLabelledButton(e, panel, "Close", {0, -265}, {240, 84},
+                                                     kGlass, {"ОК", "OK"}, "UI/Dialog/Button");
     close->cancel = true;
     close->onClick.AddListener([target = platform::Ref<ItemDialod>(dialog)] {
         if (target) target->Close();
@@ -203,8 +205,8 @@ ItemDialod* MakeDialog(platform::Engine& e) {
 GameObject* MarkHomeButton(platform::Engine& e, GameObject* canvas, const std::string& button) {
     platform::Transform* home = canvas ? canvas->transform.Find("HomeButtons/" + button) : nullptr;
     if (!home) return nullptr;
-    platform::Image* marker = ui::MakeImage(e, home->gameObject, "Indic", {70, 70}, {52, 52},
-                                            kGlass, "UI/Craft/Marker");
+    platform::Image* marker =
+        ui::MakeImage(e, home->gameObject, "Indic", {70, 70}, {52, 52}, kGlass, "UI/Craft/Marker");
     marker->raycastTarget = false;
     marker->gameObject->SetActive(false);
     return marker->gameObject;

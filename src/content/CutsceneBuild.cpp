@@ -89,8 +89,8 @@ void MakeCaptions(platform::Engine& e, CutSceneBase& cs, bool continueShown) {
     cs.blackScreen->raycastTarget = false;
 }
 
-GameObject* MakeStoryHero(platform::Engine& e, GameObject* shot, const std::string& name,
-                          Vec2 feet, float height, bool pistol) {
+GameObject* MakeStoryHero(platform::Engine& e, GameObject* shot, const std::string& name, Vec2 feet,
+                          float height, bool pistol) {
     GameObject* hero = e.Instantiate(HeroFigureTemplate(), {feet.x, feet.y, 0}, shot);
     hero->name = name;
     hero->tag = "Untagged";  // the battle's hero is the one tagged "Player"

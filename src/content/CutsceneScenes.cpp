@@ -69,8 +69,8 @@ void BuildCutscene1(platform::Engine& e) {
                    std::string("Cutscenes/Cutscene_1/") + weapons[place], (place - 1) * 560.0f)
             ->onClick.AddListener([cs, n] { cs->Select_Gun(n); });
     }
-    MakeStoryHero(e, MakeShot(e, *cs, "Cutscenes/Cutscene_1/FoundPistol"), "Hero",
-                  {-0.59f, -3.24f}, 4.5f, true);
+    MakeStoryHero(e, MakeShot(e, *cs, "Cutscenes/Cutscene_1/FoundPistol"), "Hero", {-0.59f, -3.24f},
+                  4.5f, true);
     MakeStoryHero(e, MakeShot(e, *cs, "Cutscenes/Cutscene_1/ZombieAttack"), "HeroAttacked",
                   {-6.42f, -3.25f}, 3.86f);
     MakeCaptions(e, *cs, false);

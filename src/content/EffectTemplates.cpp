@@ -34,8 +34,8 @@ struct FxLook {
 // The pictures carry the colours, so the particles are tinted white.
 const FxLook kDieFx{"die_fx", "FX/Die", 1.0f, {16, 0.6f, 2.5f, 0.5f, Color::White()}, 0.3f};
 const FxLook kHitFx{"hit_fx", "FX/Hit", 0.5f, {6, 0.3f, 3.0f, 0.45f, Color::White()}, 0.1f};
-const FxLook kBottleFx{"bottle_fx", "FX/Bottle", 1.0f, {14, 0.7f, 3.0f, 0.25f, Color::White()},
-                       0.3f};
+const FxLook kBottleFx{
+    "bottle_fx", "FX/Bottle", 1.0f, {14, 0.7f, 3.0f, 0.25f, Color::White()}, 0.3f};
 
 constexpr int kDieFxStock = 10;
 constexpr int kHitFxStock = 20;

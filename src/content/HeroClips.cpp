@@ -62,10 +62,12 @@ AnimationTrack Move(const char* path, const Moves& keys) {
     return track;
 }
 
-Vec3 Off(const rig::Part& part, float dx, float dy) { return part.rest + Vec3{dx, dy, 0}; }
+Vec3 Off(const rig::Part& part, float dx, float dy) {
+    return part.rest + Vec3{dx, dy, 0};
+}
 
 const AnimationTrack* Find(const std::vector<AnimationTrack>& tracks, const char* path,
-                          TrackProperty property) {
+                           TrackProperty property) {
     for (const AnimationTrack& t : tracks)
         if (t.path == path && t.property == property) return &t;
     return nullptr;
@@ -105,7 +107,8 @@ std::vector<AnimationTrack> NearSleeve(const AnimationTrack* fist, const Animati
         Vec2 d = at + Turned(rig::kForearmBack, degrees) + seam - shoulder;
         float length = std::hypot(d.x, d.y);
         move.keys.push_back({t, shoulder + d * 0.5f, nullptr});
-        turn.keys.push_back({t, {std::atan2(d.x, -d.y) * 180 / std::numbers::pi_v<float>, 0, 0}, nullptr});
+        turn.keys.push_back(
+            {t, {std::atan2(d.x, -d.y) * 180 / std::numbers::pi_v<float>, 0, 0}, nullptr});
         stretch.keys.push_back({t, {1, length / upper, 1}, nullptr});
     }
     return {move, turn, stretch};
@@ -165,7 +168,8 @@ std::vector<AnimationTrack> Lunged(std::vector<AnimationTrack> posed,
 // A stride: the front leg swings forward and back, the back leg the other way.
 std::vector<AnimationTrack> Stride(const char* front, const char* back, float length,
                                    float degrees) {
-    Turns f{{0, 0}, {length / 4, degrees}, {length / 2, 0}, {length * 3 / 4, -degrees}, {length, 0}};
+    Turns f{
+        {0, 0}, {length / 4, degrees}, {length / 2, 0}, {length * 3 / 4, -degrees}, {length, 0}};
     Turns b;
     for (auto [time, d] : f) b.push_back({time, -d});
     return {Turn(front, f), Turn(back, b)};
@@ -174,7 +178,10 @@ std::vector<AnimationTrack> Stride(const char* front, const char* back, float le
 // ---- clips -----------------------------------------------------------------------------------
 
 AnimationState Idle() {
-    return {"Player_Idle", kIdle, true, {{kIdle, "EndAnimation"}},
+    return {"Player_Idle",
+            kIdle,
+            true,
+            {{kIdle, "EndAnimation"}},
             Posed({Move(rig::kHead.name, {{0, rig::kHead.rest},
                                           {kIdle / 2, Off(rig::kHead, 0, -0.02f)},
                                           {kIdle, rig::kHead.rest}})})};
@@ -215,15 +222,17 @@ AnimationState Jab() {
 // The rarer uppercut: down low, then up through the chin at the hit.
 AnimationState Uppercut() {
     const float t = kHookHit;
-    return {"Player_Attack2", kHook, false, Swing(kHook, kHookSwing, t, "MeleAttack"),
-            Lunged(Posed({Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
-                                                   {kHookSwing, Off(rig::kWeapon, -0.2f, -0.25f)},
-                                                   {t, Off(rig::kWeapon, 0.35f, 0.45f)},
-                                                   {t + 0.12f, Off(rig::kWeapon, 0.25f, 0.35f)},
-                                                   {kHook, rig::kWeapon.rest}}),
-                          Turn(rig::kWeapon.name, {{0, 0}, {kHookSwing, -30}, {t, 35}, {kHook, 0}}),
-                          Turn(rig::kBody.name, {{0, 0}, {kHookSwing, 5}, {t, -10}, {kHook, 0}})}),
-                   {{0, 0}, {kHookSwing, 0}, {t, kLunge + 0.2f}, {t + 0.12f, kLunge + 0.2f}, {kHook, 0}})};
+    return {
+        "Player_Attack2", kHook, false, Swing(kHook, kHookSwing, t, "MeleAttack"),
+        Lunged(
+            Posed({Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
+                                            {kHookSwing, Off(rig::kWeapon, -0.2f, -0.25f)},
+                                            {t, Off(rig::kWeapon, 0.35f, 0.45f)},
+                                            {t + 0.12f, Off(rig::kWeapon, 0.25f, 0.35f)},
+                                            {kHook, rig::kWeapon.rest}}),
+                   Turn(rig::kWeapon.name, {{0, 0}, {kHookSwing, -30}, {t, 35}, {kHook, 0}}),
+                   Turn(rig::kBody.name, {{0, 0}, {kHookSwing, 5}, {t, -10}, {kHook, 0}})}),
+            {{0, 0}, {kHookSwing, 0}, {t, kLunge + 0.2f}, {t + 0.12f, kLunge + 0.2f}, {kHook, 0}})};
 }
 
 // The front leg chambers, snaps out level at the hit and comes back down.
@@ -244,7 +253,10 @@ AnimationState Kick() {
 AnimationState Shot() {
     const float t = kShotFire;
     Vec3 aim = Off(rig::kPistol, 0.2f, 0.15f);
-    return {"Player_Pistol", kShot, false, {{t, "Pistol_Attack"}, {kShot, "EndAnimation"}},
+    return {"Player_Pistol",
+            kShot,
+            false,
+            {{t, "Pistol_Attack"}, {kShot, "EndAnimation"}},
             Posed({Move(rig::kPistol.name, {{0, rig::kPistol.rest},
                                             {t - 0.08f, aim},
                                             {t, aim},
@@ -256,7 +268,10 @@ AnimationState Shot() {
 }
 
 AnimationState DemoIdle() {
-    return {"Player_DemoIdle", kDemoIdle, true, {},
+    return {"Player_DemoIdle",
+            kDemoIdle,
+            true,
+            {},
             Posed({Move(rig::kHead.name, {{0, rig::kHead.rest},
                                           {kDemoIdle / 2, Off(rig::kHead, 0, -0.025f)},
                                           {kDemoIdle, rig::kHead.rest}})})};
@@ -270,9 +285,9 @@ AnimationState Dance() {
     tracks.push_back(Move(rig::kWeapon.name, {{0, rig::kWeapon.rest},
                                               {2 * q, Off(rig::kWeapon, -0.1f, 0.55f)},
                                               {kDance, rig::kWeapon.rest}}));
-    tracks.push_back(Move(rig::kHead.name, {{0, rig::kHead.rest},
-                                            {2 * q, Off(rig::kHead, 0, 0.06f)},
-                                            {kDance, rig::kHead.rest}}));
+    tracks.push_back(Move(
+        rig::kHead.name,
+        {{0, rig::kHead.rest}, {2 * q, Off(rig::kHead, 0, 0.06f)}, {kDance, rig::kHead.rest}}));
     return {"Player_DemoCraft", kDance, false, {{kDance, "EndDance"}}, Posed(std::move(tracks))};
 }
 
@@ -298,14 +313,20 @@ AnimationState Coffee() {
 
 // He falls on his back about his heels, bounces once and lies still.
 AnimationState Fall() {
-    return {"Death", kDeath, false, {},
+    return {"Death",
+            kDeath,
+            false,
+            {},
             Posed({Turn("", {{0, 0}, {0.45f, 95}, {0.6f, 88}, {kDeath, 90}}),
                    Turn(rig::kLegFrontPath, {{0, 0}, {0.45f, 25}, {kDeath, 5}})})};
 }
 
 // Lying on his back while the cat pulls him off; his arms trail.
 AnimationState Drag() {
-    return {"Drag", kDrag, true, {},
+    return {"Drag",
+            kDrag,
+            true,
+            {},
             Posed({Turn("", {{0, 90}}),
                    Turn(rig::kPistol.name, {{0, 0}, {kDrag / 2, 12}, {kDrag, 0}})})};
 }
@@ -314,8 +335,8 @@ AnimatorController BuildHero() {
     AnimatorController c;
     c.name = "Player";
     c.defaultState = "Player_Idle";
-    c.states = {Idle(),     Run(),    Jab(),    Uppercut(), Kick(), Shot(),
-                DemoIdle(), Dance(),  Coffee(), Fall(),     Drag()};
+    c.states = {Idle(),     Run(),   Jab(),    Uppercut(), Kick(), Shot(),
+                DemoIdle(), Dance(), Coffee(), Fall(),     Drag()};
     return c;
 }
 
@@ -323,7 +344,10 @@ AnimatorController BuildLegs() {
     AnimatorController c;
     c.name = "Player_Legs";
     c.defaultState = "Legs_Step";
-    c.states = {{"Legs_Step", kLegsStep, true, {},
+    c.states = {{"Legs_Step",
+                 kLegsStep,
+                 true,
+                 {},
                  Stride(rig::kLegFront.name, rig::kLegBack.name, kLegsStep, 20)}};
     return c;
 }

@@ -17,8 +17,9 @@ GameObject* Label(platform::Engine& e, GameObject* parent, const char* name, pla
 }  // namespace
 
 CoffeeScreen* BuildCoffeeScreen(platform::Engine& e, GameObject* canvas, SceneHome& home) {
-    GameObject* go = ui::MakeImage(e, canvas, "CoffeeScreen", {0, 0}, {1920, 1080},
-                                   {0, 0, 0, 0.55f})->gameObject;
+    GameObject* go =
+        ui::MakeImage(e, canvas, "CoffeeScreen", {0, 0}, {1920, 1080}, {0, 0, 0, 0.55f})
+            ->gameObject;
     auto* screen = go->AddComponent<CoffeeScreen>();
     screen->sceneHome = &home;
     GameObject* panel =
@@ -32,9 +33,9 @@ CoffeeScreen* BuildCoffeeScreen(platform::Engine& e, GameObject* canvas, SceneHo
                                            Color::White(), "", "Home/BtnCup");
     cup->onClick.AddListener([screen] { screen->ShowAd(); });
     screen->coffeeBtn = cup->gameObject;
-    screen->adIcon =
-        ui::MakeImage(e, cup->gameObject, "AdIcon", {150, 50}, {90, 90}, Color::White(),
-                      "Home/AdIcon")->gameObject;
+    screen->adIcon = ui::MakeImage(e, cup->gameObject, "AdIcon", {150, 50}, {90, 90},
+                                   Color::White(), "Home/AdIcon")
+                         ->gameObject;
     platform::Button* buy = ui::MakeButton(e, panel, "BtnBuy", {250, -60}, {380, 140},
                                            Color::White(), "", "Home/BtnBuyMachine");
     buy->onClick.AddListener([&home] { home.BuyCoffeeMachine(); });

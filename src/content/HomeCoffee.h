@@ -6,7 +6,6 @@
 namespace content {
 
 // The coffee screen "CoffeeScreen", inactive, on the home canvas; its buttons are wired to `home`.
-CoffeeScreen* BuildCoffeeScreen(platform::Engine& e, platform::GameObject* canvas,
-                                SceneHome& home);
+CoffeeScreen* BuildCoffeeScreen(platform::Engine& e, platform::GameObject* canvas, SceneHome& home);
 
 }  // namespace content

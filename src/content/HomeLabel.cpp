@@ -21,7 +21,8 @@ platform::Button* MakeLabelledButton(platform::Engine& e, platform::GameObject* 
                                      const std::string& name, platform::Vec2 position,
                                      platform::Vec2 size, platform::Color color, Caption caption,
                                      const std::string& sprite) {
-    platform::Button* button = MakeButton(e, parent, name, position, size, color, caption.en, sprite);
+    platform::Button* button =
+        MakeButton(e, parent, name, position, size, color, caption.en, sprite);
     Translate(button->gameObject->GetComponentInChildren<platform::Text>(), std::move(caption));
     return button;
 }

@@ -39,13 +39,22 @@ std::shared_ptr<platform::AnimatorController> CatClips() {
     auto clips = std::make_shared<platform::AnimatorController>();
     clips->name = "CatHome";
     clips->states.push_back(AnimationState{
-        "CatSleep", kBreath, true, {},
+        "CatSleep",
+        kBreath,
+        true,
+        {},
         {Look("Home/CatSleep"), Scale({{0, 1}, {kBreath / 2, 1.06f}, {kBreath, 1}})}});
-    clips->states.push_back(AnimationState{
-        "CatEat", kEat, false, {{kEat, "StartSleep"}},
-        {Look("Home/CatEat"),
-         Scale({{0, 1}, {0.3f, 0.95f}, {0.6f, 1}, {0.9f, 0.95f}, {1.2f, 1}, {1.5f, 0.95f},
-                {1.8f, 1}})}});
+    clips->states.push_back(AnimationState{"CatEat",
+                                           kEat,
+                                           false,
+                                           {{kEat, "StartSleep"}},
+                                           {Look("Home/CatEat"), Scale({{0, 1},
+                                                                        {0.3f, 0.95f},
+                                                                        {0.6f, 1},
+                                                                        {0.9f, 0.95f},
+                                                                        {1.2f, 1},
+                                                                        {1.5f, 0.95f},
+                                                                        {1.8f, 1}})}});
     return clips;
 }
 

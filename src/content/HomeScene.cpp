@@ -34,15 +34,16 @@ Button* Feature(platform::Engine& e, GameObject* parent, const char* name, float
     return button;
 }
 
-platform::Image* ImageOf(Button* button) { return button->GetComponent<platform::Image>(); }
+platform::Image* ImageOf(Button* button) {
+    return button->GetComponent<platform::Image>();
+}
 
 void BuildHomeButtons(platform::Engine& e, GameObject* canvas, SceneHome& home) {
     GameObject* buttons = e.CreateObject("HomeButtons", canvas);
     home.homeButtons = buttons;
     Feature(e, buttons, "BtnCraft", 330, [&home] { home.OpenCraft(); });
-    home.btnUpgrade_Img = ImageOf(Feature(e, buttons, "BtnUpgrade", 130, [&home] {
-        home.OpenUpgrade();
-    }));
+    home.btnUpgrade_Img =
+        ImageOf(Feature(e, buttons, "BtnUpgrade", 130, [&home] { home.OpenUpgrade(); }));
     home.btnCase_Img = ImageOf(Feature(e, buttons, "BtnCase", -70, [&home] { home.OpenCase(); }));
     Button* coffee = Feature(e, buttons, "BtnCoffee", -270, [&home] { home.OpenCoffee(); });
     home.btnCoffe_img = ImageOf(coffee);
@@ -64,10 +65,11 @@ void BuildHomeButtons(platform::Engine& e, GameObject* canvas, SceneHome& home) 
                   kInk);
 
     ui::MakeImage(e, buttons, "MoneyPanel", {-300, 455}, {380, 110}, Color::White(),
-                  "Home/MoneyPanel")->raycastTarget = false;
+                  "Home/MoneyPanel")
+        ->raycastTarget = false;
     home.greenTxt = ui::MakeText(e, buttons, "GreenText", {-260, 455}, {260, 90}, "0", 56, kInk);
-    ui::MakeImage(e, buttons, "DayPanel", {150, 455}, {380, 110}, Color::White(),
-                  "Home/DayPanel")->raycastTarget = false;
+    ui::MakeImage(e, buttons, "DayPanel", {150, 455}, {380, 110}, Color::White(), "Home/DayPanel")
+        ->raycastTarget = false;
     home.dayTxt = ui::MakeText(e, buttons, "DayText", {150, 455}, {340, 90}, "", 56, kInk);
     platform::Text* warning =
         ui::MakeText(e, buttons, "SaveWarning", {0, 360}, {1400, 60}, "", 42, kWarning);

@@ -26,8 +26,8 @@ GameCanvas* BuildGameCanvas(platform::Engine& e) {
     canvas->transform.SetParent(&root->transform, false);
     gc->canvas = canvas;
     gc->back = ui::MakeImage(e, canvas, "Back", {0, 0}, {1920, 1080}, {1, 1, 1, 0}, "UI/Fade/Back");
-    platform::Image* box = ui::MakeImage(e, canvas, "Message", {0, 0}, {1000, 420},
-                                         Color::White(), "UI/Message/Box");
+    platform::Image* box =
+        ui::MakeImage(e, canvas, "Message", {0, 0}, {1000, 420}, Color::White(), "UI/Message/Box");
     gc->message = box->gameObject;
     gc->txt_message = ui::MakeText(e, box->gameObject, "Text", {0, 50}, {900, 240}, "", 48);
     platform::Button* close = ui::MakeButton(e, box->gameObject, "Close", {0, -140}, {300, 90},
@@ -44,7 +44,8 @@ void BuildLoadingScreen(platform::Engine& e) {
     ui::MakeImage(e, canvas, "Background", {0, 0}, {1920, 1080}, Color::White(),
                   "UI/Loader/Background");
     ui::MakeImage(e, canvas, "TitleBack", {0, 180}, {1400, 300}, Color::White(),
-                  "UI/Loader/TitleBack")->raycastTarget = false;
+                  "UI/Loader/TitleBack")
+        ->raycastTarget = false;
     ui::MakeText(e, canvas, "Title", {0, 180}, {1400, 200}, "BRAWLER", 140, kAmber);
     auto* loader = canvas->AddComponent<ScreenLoader>();
     loader->slider = ui::MakeBar(e, canvas, "LoadingBar", {0, -260}, {1100, 56}, Color::White(),

@@ -40,8 +40,7 @@ void BuildMapScene(platform::Engine& e) {
     GameObject* icon = e.CreateObject("Icon", canvas);
     ui::MakeImage(e, icon, "Pin", {0, 55}, {90, 120}, Color::White(), "Map/Icon");
     map->icon = icon;
-    ui::MakeImage(e, canvas, "StagePanel", {0, -440}, {560, 130}, Color::White(),
-                  "Map/StagePanel");
+    ui::MakeImage(e, canvas, "StagePanel", {0, -440}, {560, 130}, Color::White(), "Map/StagePanel");
     map->stageTxt = ui::MakeText(e, canvas, "StageText", {0, -440}, {500, 110}, "", 72, kInk);
 }
 

@@ -31,15 +31,20 @@ constexpr Vec2 kItemSize{150, 150};
 // itself is left to the fall's animations.
 std::shared_ptr<const platform::AnimatorController> OpeningClip() {
     auto controller = std::make_shared<platform::AnimatorController>();
-    AnimationTrack shake{"Case/Door", TrackProperty::Rotation,
-                         {{0, {0, 0, 0}}, {0.1f, {4, 0, 0}}, {0.2f, {-4, 0, 0}}, {0.3f, {3, 0, 0}},
+    AnimationTrack shake{"Case/Door",
+                         TrackProperty::Rotation,
+                         {{0, {0, 0, 0}},
+                          {0.1f, {4, 0, 0}},
+                          {0.2f, {-4, 0, 0}},
+                          {0.3f, {3, 0, 0}},
                           {0.4f, {0, 0, 0}}}};
-    AnimationTrack swing{"Case/Door", TrackProperty::Scale,
-                         {{0.4f, {1, 1, 1}}, {kOpenLength, {0.08f, 1, 1}}}};
-    AnimationTrack hinge{"Case/Door", TrackProperty::Position,
-                         {{0.4f, {0, 0, 0}}, {kOpenLength, {-200, 0, 0}}}};
+    AnimationTrack swing{
+        "Case/Door", TrackProperty::Scale, {{0.4f, {1, 1, 1}}, {kOpenLength, {0.08f, 1, 1}}}};
+    AnimationTrack hinge{
+        "Case/Door", TrackProperty::Position, {{0.4f, {0, 0, 0}}, {kOpenLength, {-200, 0, 0}}}};
     controller->name = "Safe";
-    controller->states = {{"Open", kOpenLength, false, {{kOpenLength, "Fall"}}, {shake, swing, hinge}}};
+    controller->states = {
+        {"Open", kOpenLength, false, {{kOpenLength, "Fall"}}, {shake, swing, hinge}}};
     return controller;
 }
 
@@ -63,8 +68,8 @@ GameObject* Point(platform::Engine& e, GameObject* parent, const std::string& na
 void MakeWheels(platform::Engine& e, SceneCase& safe, GameObject* buttons) {
     for (int i = 0; i < 3; ++i) {
         platform::Button* wheel =
-            ui::MakeButton(e, buttons, "Wheel_" + std::to_string(i),
-                           {(i - 1) * kWheelPitch, -250}, {130, 170}, kGlass, "", "UI/Pass/Pass0000");
+            ui::MakeButton(e, buttons, "Wheel_" + std::to_string(i), {(i - 1) * kWheelPitch, -250},
+                           {130, 170}, kGlass, "", "UI/Pass/Pass0000");
         auto* digit = wheel->gameObject->AddComponent<PassNum>();
         digit->img = wheel->gameObject->GetComponent<platform::Image>();
         wheel->onClick.AddListener([target = platform::Ref<PassNum>(digit)] {
@@ -84,16 +89,16 @@ void MakeButtons(platform::Engine& e, SceneCase& safe, GameObject* root) {
         ->onClick.AddListener([target] {
             if (target) target->CheckPass();
         });
-    platform::Button* ad =
-        ui::MakeButton(e, buttons, "BtnCaseAd", {-380, -250}, {240, 100}, kGlass, "", "UI/Safe/BtnAd");
+    platform::Button* ad = ui::MakeButton(e, buttons, "BtnCaseAd", {-380, -250}, {240, 100}, kGlass,
+                                          "", "UI/Safe/BtnAd");
     ad->onClick.AddListener([target] {
         if (target) target->ShowAd();
     });
     // Beside the picture's screen sign, in the game's language.
     ui::MakeLabel(e, ad->gameObject, "Label", {56, 0}, {124, 100}, 24, {"РЕКЛАМА", "AD"},
                   Color::White());
-    platform::Button* back =
-        ui::MakeButton(e, root, "BtnCaseBack", {820, 430}, {110, 110}, kGlass, "", "UI/Craft/Close");
+    platform::Button* back = ui::MakeButton(e, root, "BtnCaseBack", {820, 430}, {110, 110}, kGlass,
+                                            "", "UI/Craft/Close");
     back->cancel = true;
     back->onClick.AddListener([target] {
         if (target) target->Exit();
@@ -108,7 +113,8 @@ SceneCase* BuildSafeScreen(platform::Engine& e, GameObject* canvas) {
     GameObject* root = e.CreateObject("SceneCase", canvas);
     auto* safe = root->AddComponent<SceneCase>();
     ui::MakeImage(e, root, "CaseBack", {0, 0}, {1920, 1080}, kGlass, "UI/Safe/Back");
-    platform::Image* body = ui::MakeImage(e, root, "Case", kCaseAt, kCaseSize, kGlass, "UI/Safe/Case");
+    platform::Image* body =
+        ui::MakeImage(e, root, "Case", kCaseAt, kCaseSize, kGlass, "UI/Safe/Case");
     body->raycastTarget = false;
     ui::MakeImage(e, body->gameObject, "Door", {0, 0}, kCaseSize, kGlass, "UI/Safe/Door")
         ->raycastTarget = false;

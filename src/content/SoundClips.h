@@ -9,7 +9,7 @@ namespace content {
 
 struct SoundClipRecipe {
     const char* name;
-    float length;  // seconds
+    float length;                 // seconds
     platform::SynthRecipe sound;  // how the build renders its file
 };
 

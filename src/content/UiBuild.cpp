@@ -57,8 +57,8 @@ platform::Slider* MakeBar(platform::Engine& e, GameObject* parent, const std::st
                           const std::string& trackSprite, const std::string& fillSprite) {
     platform::Image* back = MakeImage(e, parent, name, position, size, track, trackSprite);
     back->raycastTarget = false;
-    platform::Image* fillImage = MakeImage(e, back->gameObject, "Fill", {0, 0},
-                                           {size.x - 8, size.y - 8}, fill, fillSprite);
+    platform::Image* fillImage =
+        MakeImage(e, back->gameObject, "Fill", {0, 0}, {size.x - 8, size.y - 8}, fill, fillSprite);
     fillImage->raycastTarget = false;
     auto* slider = back->gameObject->AddComponent<platform::Slider>();
     slider->size = size;

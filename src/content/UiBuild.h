@@ -16,14 +16,13 @@ platform::GameObject* MakeCanvas(platform::Engine& e, const std::string& name, i
 platform::Image* MakeImage(platform::Engine& e, platform::GameObject* parent,
                            const std::string& name, platform::Vec2 position, platform::Vec2 size,
                            platform::Color color, const std::string& sprite = "");
-platform::Text* MakeText(platform::Engine& e, platform::GameObject* parent,
-                         const std::string& name, platform::Vec2 position, platform::Vec2 size,
-                         const std::string& text, float fontSize,
-                         platform::Color color = platform::Color::White());
+platform::Text* MakeText(platform::Engine& e, platform::GameObject* parent, const std::string& name,
+                         platform::Vec2 position, platform::Vec2 size, const std::string& text,
+                         float fontSize, platform::Color color = platform::Color::White());
 platform::Button* MakeButton(platform::Engine& e, platform::GameObject* parent,
-                             const std::string& name, platform::Vec2 position,
-                             platform::Vec2 size, platform::Color color,
-                             const std::string& label = "", const std::string& sprite = "");
+                             const std::string& name, platform::Vec2 position, platform::Vec2 size,
+                             platform::Color color, const std::string& label = "",
+                             const std::string& sprite = "");
 // A bar: a dark track and a fill image that the slider keeps at its value; either may be a
 // sprite tinted by its colour.
 platform::Slider* MakeBar(platform::Engine& e, platform::GameObject* parent,

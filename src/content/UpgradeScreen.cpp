@@ -53,8 +53,8 @@ UpgradeField* BuildRow(platform::Engine& e, GameObject* panel, int id) {
     row->numTxt = Label(e, go, "Num_" + n, {10, 0}, {390, 38}, 28, kValue);
     platform::Image* track =
         menu::MakeArt(e, go, "Line_" + n, {-75, -38}, {220, 24}, "UI/Menus/LineTrack");
-    row->line =
-        menu::MakeArt(e, track->gameObject, "LineFill_" + n, {0, 0}, {212, 16}, "UI/Menus/LineFill");
+    row->line = menu::MakeArt(e, track->gameObject, "LineFill_" + n, {0, 0}, {212, 16},
+                              "UI/Menus/LineFill");
     row->lineBack = track->gameObject;
     row->priceTxt = Label(e, go, "Price_" + n, {150, -38}, {130, 36}, 28, menu::kAmber);
     menu::MakeArt(e, row->priceTxt->gameObject, "Money", {-88, 0}, {42, 28}, "UI/Menus/Money");
@@ -62,8 +62,8 @@ UpgradeField* BuildRow(platform::Engine& e, GameObject* panel, int id) {
         menu::MakeSpriteButton(e, go, "Btn_Buy_" + n, {262, 0}, {96, 96}, "UI/BtnPlus_1");
     menu::Bind(buy, row, &UpgradeField::TouchBtn);
     row->btn = buy->gameObject;
-    row->lockMark = menu::MakeArt(e, buy->gameObject, "Lock_" + n, {0, 0}, {60, 60}, "UI/BtnLock")
-                        ->gameObject;
+    row->lockMark =
+        menu::MakeArt(e, buy->gameObject, "Lock_" + n, {0, 0}, {60, 60}, "UI/BtnLock")->gameObject;
     row->lockMark->SetActive(false);
     row->img = buy->GetComponent<platform::Image>();
     return row;

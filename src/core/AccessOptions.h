@@ -9,8 +9,9 @@ class Engine;
 // save, and each starts at the game's usual look and difficulty.
 struct AccessOptions {
     static constexpr int kTextSizes[] = {100, 125, 150};  // percent
-    static constexpr float kAssistDamage = 0.6f;  // share of an enemy's hit the hero takes in assist
-    static constexpr float kCalmPace = 0.5f;      // speed of a damage number's flight, calm motion
+    static constexpr float kAssistDamage =
+        0.6f;                                 // share of an enemy's hit the hero takes in assist
+    static constexpr float kCalmPace = 0.5f;  // speed of a damage number's flight, calm motion
 
     int textSize = 100;        // percent of every label's own size, one of kTextSizes
     bool captionBand = false;  // captions on an opaque band instead of the see-through one

@@ -9,10 +9,14 @@
 AdsManager* AdsManager::instance = nullptr;
 
 namespace {
-platform::AdService& Service(const platform::Component& c) { return *c.GetEngine().services->ads; }
+platform::AdService& Service(const platform::Component& c) {
+    return *c.GetEngine().services->ads;
+}
 }  // namespace
 
-void AdsManager::Awake() { platform::ClaimPersistentInstance(instance, this); }
+void AdsManager::Awake() {
+    platform::ClaimPersistentInstance(instance, this);
+}
 
 void AdsManager::Start() {
     if (instance != this) return;
@@ -47,7 +51,9 @@ void AdsManager::Show_Reward(const std::string& placementName) {
     ads.ShowRewardedVideo(placementName);
 }
 
-void AdsManager::ForgetReward() { pending_ = false; }
+void AdsManager::ForgetReward() {
+    pending_ = false;
+}
 
 void AdsManager::OnRewardedVideoFinished(const std::string&, bool granted) {
     bool pays = granted && pending_;

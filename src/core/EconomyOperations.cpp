@@ -11,7 +11,8 @@ std::optional<std::string> ByIdAndLevel(int (*operation)(int, int), const Args& 
                                         std::string& error, const char* usage) {
     int id = 0;
     int level = 0;
-    if (args.size() != 2 || !platform::ParseNumber(args[0], id) || !platform::ParseNumber(args[1], level)) {
+    if (args.size() != 2 || !platform::ParseNumber(args[0], id) ||
+        !platform::ParseNumber(args[1], level)) {
         error = usage;
         return std::nullopt;
     }
@@ -24,8 +25,8 @@ std::optional<std::string> GetInt(GameManager&, const Args& args, std::string& e
     int start = 0;
     int level = 0;
     float percent = 0;
-    if (args.size() != 3 || !platform::ParseNumber(args[0], start) || !platform::ParseNumber(args[1], level) ||
-        !platform::ParseNumber(args[2], percent)) {
+    if (args.size() != 3 || !platform::ParseNumber(args[0], start) ||
+        !platform::ParseNumber(args[1], level) || !platform::ParseNumber(args[2], percent)) {
         error = "GetInt START LEVEL PERCENT";
         return std::nullopt;
     }

@@ -9,8 +9,12 @@ using platform::Tweens;
 
 GameCanvas* GameCanvas::instance = nullptr;
 
-void GameCanvas::Awake() { platform::ClaimPersistentInstance(instance, this); }
-void GameCanvas::OnDestroy() { platform::ReleasePersistentInstance(instance, this); }
+void GameCanvas::Awake() {
+    platform::ClaimPersistentInstance(instance, this);
+}
+void GameCanvas::OnDestroy() {
+    platform::ReleasePersistentInstance(instance, this);
+}
 
 void GameCanvas::SetBackAlpha(float alpha) {
     if (back) back->color.a = alpha;

@@ -13,19 +13,31 @@ GameManager* GameManager::instance = nullptr;
 
 namespace {
 
-platform::PrefStore& Store() { return *platform::Engine::Current().prefs; }
+platform::PrefStore& Store() {
+    return *platform::Engine::Current().prefs;
+}
 
 }  // namespace
 
-GameManager::GameManager() { GameStateFields::Reset(*this, GameStateFields::ResetBy::Construction); }
+GameManager::GameManager() {
+    GameStateFields::Reset(*this, GameStateFields::ResetBy::Construction);
+}
 
-void GameManager::Awake() { platform::ClaimPersistentInstance(instance, this); }
+void GameManager::Awake() {
+    platform::ClaimPersistentInstance(instance, this);
+}
 
-void GameManager::OnDestroy() { platform::ReleasePersistentInstance(instance, this); }
+void GameManager::OnDestroy() {
+    platform::ReleasePersistentInstance(instance, this);
+}
 
-void GameManager::Init_vars() { GameStateFields::Reset(*this, GameStateFields::ResetBy::NewGame); }
+void GameManager::Init_vars() {
+    GameStateFields::Reset(*this, GameStateFields::ResetBy::NewGame);
+}
 
-void GameManager::Reset_vars() { GameStateFields::Reset(*this, GameStateFields::ResetBy::Progress); }
+void GameManager::Reset_vars() {
+    GameStateFields::Reset(*this, GameStateFields::ResetBy::Progress);
+}
 
 void GameManager::Init_Data() {
     if (Store().HasKey("saveLabel") && Store().GetString("saveLabel") == saveLabel) {
@@ -36,7 +48,9 @@ void GameManager::Init_Data() {
     SaveData();
 }
 
-void GameManager::LoadData() { StartRoutine("LoadData", LoadRoutine()); }
+void GameManager::LoadData() {
+    StartRoutine("LoadData", LoadRoutine());
+}
 // A save asked for while one runs is one more pass after it, with the values of that moment: a
 // new routine beside it would hold the file back until they all end, which saves asked for
 // faster than one takes would never let happen.

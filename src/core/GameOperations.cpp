@@ -32,9 +32,8 @@ std::optional<std::string> Transition(GameManager&, const std::vector<std::strin
                                       std::string& error) {
     float time = 0;
     const std::string& t = args.size() > 1 ? args[1] : "";
-    if (args.size() != 3 || !platform::ParseNumber(t, time) ||
-        !std::isfinite(time) || time < 0 || time > kMaxFadeSeconds ||
-        (args[2] != "true" && args[2] != "false")) {
+    if (args.size() != 3 || !platform::ParseNumber(t, time) || !std::isfinite(time) || time < 0 ||
+        time > kMaxFadeSeconds || (args[2] != "true" && args[2] != "false")) {
         error = "TransitionToScene NAME SECONDS(0-60) true|false";
         return std::nullopt;
     }

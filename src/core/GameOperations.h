@@ -10,9 +10,8 @@ class GameManager;
 // with a line of text. Subsystems add theirs with Register.
 namespace GameOperations {
 
-using Operation =
-    std::function<std::optional<std::string>(GameManager&, const std::vector<std::string>& args,
-                                             std::string& error)>;
+using Operation = std::function<std::optional<std::string>(
+    GameManager&, const std::vector<std::string>& args, std::string& error)>;
 
 void Register(const std::string& name, Operation operation);
 std::optional<std::string> Call(GameManager& state, const std::string& name,

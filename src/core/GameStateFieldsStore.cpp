@@ -7,8 +7,12 @@
 namespace GameStateFields {
 namespace {
 
-void Write(platform::PrefStore& store, const std::string& key, int value) { store.SetInt(key, value); }
-void Write(platform::PrefStore& store, const std::string& key, bool value) { store.SetInt(key, value); }
+void Write(platform::PrefStore& store, const std::string& key, int value) {
+    store.SetInt(key, value);
+}
+void Write(platform::PrefStore& store, const std::string& key, bool value) {
+    store.SetInt(key, value);
+}
 void Write(platform::PrefStore& store, const std::string& key, float value) {
     store.SetFloat(key, value);
 }
@@ -19,10 +23,12 @@ void Write(platform::PrefStore& store, const std::string& key, const std::vector
     for (size_t i = 0; i < values.size(); ++i) store.SetInt(key + std::to_string(i), values[i]);
 }
 
-void Read(const platform::PrefStore& store, const std::string& key, int& value, const Value& reset) {
+void Read(const platform::PrefStore& store, const std::string& key, int& value,
+          const Value& reset) {
     value = store.GetInt(key, std::get<int>(reset));
 }
-void Read(const platform::PrefStore& store, const std::string& key, bool& value, const Value& reset) {
+void Read(const platform::PrefStore& store, const std::string& key, bool& value,
+          const Value& reset) {
     value = store.GetInt(key, std::get<bool>(reset)) != 0;
 }
 void Read(const platform::PrefStore& store, const std::string& key, float& value,

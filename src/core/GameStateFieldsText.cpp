@@ -150,8 +150,10 @@ std::optional<std::string> Set(GameManager& state, std::string_view name, std::s
             auto& value = *where;
             using T = std::decay_t<decltype(value)>;
             if constexpr (std::is_same_v<T, std::vector<int>>) {
-                if (address.index) value[*address.index] = std::get<int>(parsed);
-                else value = std::get<std::vector<int>>(parsed);
+                if (address.index)
+                    value[*address.index] = std::get<int>(parsed);
+                else
+                    value = std::get<std::vector<int>>(parsed);
             } else {
                 value = std::get<T>(parsed);
             }

@@ -7,4 +7,6 @@
 const std::string& GameLanguage();
 
 // The caption's text in the game's language.
-inline const std::string& InGameLanguage(const Caption& caption) { return caption.For(GameLanguage()); }
+inline const std::string& InGameLanguage(const Caption& caption) {
+    return caption.For(GameLanguage());
+}

@@ -23,7 +23,9 @@ void SceneFlow::OnDestroy() {
 }
 
 // Also on destruction, for an engine torn down without destroying its objects first.
-SceneFlow::~SceneFlow() { LetFieldsGo(); }
+SceneFlow::~SceneFlow() {
+    LetFieldsGo();
+}
 
 void SceneFlow::LetFieldsGo() {
     GameStateFields::Detach("sceenName", &sceenName);
@@ -70,11 +72,15 @@ void SceneFlow::TransitionToScene(const std::string& txt, float time, bool isMus
         if (isMusicChange) SM->Init_FadeOut();
     }
     if (gameCanvas) gameCanvas->Back_Emergence(time);
-    Invoke("LoadScene", [this] { LoadScene(); }, time);
-    Invoke("SceneComplete", [this] { SceneComplete(); }, time);
+    Invoke(
+        "LoadScene", [this] { LoadScene(); }, time);
+    Invoke(
+        "SceneComplete", [this] { SceneComplete(); }, time);
 }
 
-void SceneFlow::LoadScene() { GetEngine().LoadScene(sceenName); }
+void SceneFlow::LoadScene() {
+    GetEngine().LoadScene(sceenName);
+}
 
 void SceneFlow::SceneComplete() {
     if (!isMusicChenged || !SM) return;

@@ -27,7 +27,9 @@ constexpr int kOpenSlot = 34;
 constexpr int kBinSlot = 38;
 constexpr int kDragLift = 10;  // sorting orders above its resting neighbours while dragged
 
-float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 }  // namespace
 
 void Cell::Init(int _index, int _id, const std::string& _type, ScreenCraft* _screenCraft) {
@@ -40,7 +42,9 @@ void Cell::Init(int _index, int _id, const std::string& _type, ScreenCraft* _scr
 }
 
 // Named after the place it stands on, so scripts address a place's item ("Cell_head_3").
-void Cell::Rename() { gameObject->name = "Cell_" + type + "_" + std::to_string(index_); }
+void Cell::Rename() {
+    gameObject->name = "Cell_" + type + "_" + std::to_string(index_);
+}
 
 void Cell::change_image() {
     std::optional<std::string> path =

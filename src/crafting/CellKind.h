@@ -8,8 +8,8 @@
 
 // The kinds of cell differ only in the screen's working array and cell table and the game
 // state's kind ID that they touch.
-template <std::vector<int> ScreenCraft::*Codes, std::vector<platform::Ref<Cell>> ScreenCraft::*Cells,
-          int GameManager::*KindId>
+template <std::vector<int> ScreenCraft::*Codes,
+          std::vector<platform::Ref<Cell>> ScreenCraft::*Cells, int GameManager::*KindId>
 class CellKind : public Cell {
 public:
     void OpenBox() override {

@@ -3,4 +3,5 @@
 
 // A cell of the weapon grid.
 class Cell_Weapon
-    : public CellKind<&ScreenCraft::id_weaponArr, &ScreenCraft::weaponArr, &GameManager::weaponID> {};
+    : public CellKind<&ScreenCraft::id_weaponArr, &ScreenCraft::weaponArr, &GameManager::weaponID> {
+};

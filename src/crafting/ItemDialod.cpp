@@ -45,8 +45,7 @@ void ItemDialod::Open(int id, const std::string& type, bool isNew) {
         band->color = colorArr[ColorIndex(id)];
         band->gameObject->SetActive(!heading.empty());
     }
-    if (platform::Text* level = levelTxt.Get())
-        level->text = LevelText(id, GameLanguage());
+    if (platform::Text* level = levelTxt.Get()) level->text = LevelText(id, GameLanguage());
 }
 
 void ItemDialod::Close() {

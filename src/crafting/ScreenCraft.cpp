@@ -95,8 +95,9 @@ void ScreenCraft::Init_All() {
 
 void ScreenCraft::InitCells(const std::vector<int>& codes, std::vector<Ref<Cell>>& cells,
                             GameObject* parent, const std::string& _type) {
-    const platform::Template& recipe =
-        _type == "head" ? cellHead : _type == "body" ? cellBody : cellWeapon;
+    const platform::Template& recipe = _type == "head"   ? cellHead
+                                       : _type == "body" ? cellBody
+                                                         : cellWeapon;
     if (!recipe || !parent) return;
     for (int i = 0; i < kCells && i < static_cast<int>(codes.size()); ++i) {
         cells[i].Reset();
@@ -180,7 +181,8 @@ void ScreenCraft::Check_All_Items() {
     Change_Skin();
 }
 
-void ScreenCraft::Check_Max_ID(const std::vector<int>& arr, int& item_id, const std::string& _type) {
+void ScreenCraft::Check_Max_ID(const std::vector<int>& arr, int& item_id,
+                               const std::string& _type) {
     int b = item_id;
     for (int code : arr) b = std::max(b, code + 1);
     if (b <= item_id) return;
@@ -262,8 +264,9 @@ void ScreenCraft::Sort(const std::string& _type) {
     std::vector<int> sorted = Sorted(Codes(kind));
     DestroyCells(Cells(kind));
     Codes(kind) = sorted;
-    GameObject* field = kind == "head" ? headField.Get() : kind == "body" ? bodyField.Get()
-                                                                          : weaponField.Get();
+    GameObject* field = kind == "head"   ? headField.Get()
+                        : kind == "body" ? bodyField.Get()
+                                         : weaponField.Get();
     InitCells(Codes(kind), Cells(kind), field, kind);
     Check_All_Items();
     Pop(kSortPop);

@@ -8,7 +8,8 @@
 // fast the hits come no two living numbers share a row.
 class NumberRows {
 public:
-    static constexpr float kRowHeight = 0.6f;  // world units, the line of the tallest (critical) number
+    static constexpr float kRowHeight =
+        0.6f;  // world units, the line of the tallest (critical) number
     static constexpr int kRows = 6;
 
     // The row of a number thrown at game time `now` that lives `life` seconds.

@@ -13,4 +13,6 @@ void Claws::Awake() {
     transform().localRotation += static_cast<float>(platform::Random::Range(kTurnFrom, kTurnTo));
 }
 
-void Claws::Free() { GetEngine().Destroy(gameObject); }
+void Claws::Free() {
+    GetEngine().Destroy(gameObject);
+}

@@ -59,7 +59,9 @@ void EnemyBase::FixedUpdate() {
     transform().localPosition.x += curSpeed;
 }
 
-void EnemyBase::Init(int _curLine, int _curNum) { InitAs(_curLine, _curNum, "_Idle"); }
+void EnemyBase::Init(int _curLine, int _curNum) {
+    InitAs(_curLine, _curNum, "_Idle");
+}
 
 void EnemyBase::InitAs(int _curLine, int _curNum, const std::string& firstState) {
     GM = GameManager::instance;
@@ -88,8 +90,7 @@ void EnemyBase::ReadStats() {
 }
 
 Routine EnemyBase::Activation() {
-    while (Battle::State() &&
-           transform().Position().x - Battle::State()->camPosX >= attackDistance)
+    while (Battle::State() && transform().Position().x - Battle::State()->camPosX >= attackDistance)
         co_await WaitSeconds{kActivationPoll};
     isActive = true;
     attackTime = Time::time() + attackDelay;
@@ -158,7 +159,9 @@ void EnemyBase::Damage_Gun(int n, float punch, bool isCrit) {
     Damage(n, punch, isCrit);
 }
 
-void EnemyBase::Damage_Exposion(int n) { Damage(n, 0, true); }
+void EnemyBase::Damage_Exposion(int n) {
+    Damage(n, 0, true);
+}
 
 void EnemyBase::DamageInfo(int n, bool isCrit) {
     LevelManager* lm = Battle::Level();

@@ -17,8 +17,7 @@ void EnemyWorm::Init(int _curLine, int _curNum) {
 
 // The state stays "_Stop" through the wake-up, so a hit does not cut it short.
 platform::Routine EnemyWorm::Activation() {
-    while (Battle::State() &&
-           transform().Position().x - Battle::State()->camPosX >= attackDistance)
+    while (Battle::State() && transform().Position().x - Battle::State()->camPosX >= attackDistance)
         co_await platform::WaitSeconds{kPoll};
     if (hpObj) hpObj->SetActive(true);
     if (animator) animator->Play(kWakeUp);

@@ -90,7 +90,9 @@ void CatController::FixedUpdate() {
         Move(step, kCameraLead);
 }
 
-bool CatController::IsRunning() const { return state == State::Run; }
+bool CatController::IsRunning() const {
+    return state == State::Run;
+}
 
 void CatController::StartRun() {
     state = State::Run;
@@ -209,7 +211,7 @@ void CatController::GunAttack() {
 void CatController::GrenadeAttack() {
     if (!GM) return;
     float x = Battle::NoEnemies() ? transform().Position().x + kGrenadeAlone
-                                   : Battle::FirstEnemy()->transform().Position().x + kGrenadeLead;
+                                  : Battle::FirstEnemy()->transform().Position().x + kGrenadeLead;
     Vec3 start = grenadePos ? grenadePos->transform.Position() : transform().Position();
     platform::GameObject* made = GetEngine().Instantiate(grenadeTemplate, start);
     if (auto* grenade = made ? made->GetComponent<Grenade>() : nullptr)

@@ -19,7 +19,9 @@ void Fighter::Move(FighterStep step, float cameraLead, float runsTo) {
     Battle::LeadCamera(p.x + cameraLead);
 }
 
-float Fighter::Distance() const { return Battle::EnemyFront() - transform().Position().x; }
+float Fighter::Distance() const {
+    return Battle::EnemyFront() - transform().Position().x;
+}
 
 void Fighter::CheckDistance() {
     if (HoldsItsGround()) return;

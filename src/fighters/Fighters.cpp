@@ -30,7 +30,9 @@ float EnemyFront() {
     return state ? state->enPos : 0;
 }
 
-BattleEnemy* FirstEnemy() { return NoEnemies() ? nullptr : State()->enemyArr.front().Get(); }
+BattleEnemy* FirstEnemy() {
+    return NoEnemies() ? nullptr : State()->enemyArr.front().Get();
+}
 
 void LeadCamera(float x) {
     BattleState* state = State();

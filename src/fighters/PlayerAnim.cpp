@@ -1,3 +1,5 @@
 #include "fighters/PlayerAnim.h"
 
-void PlayerAnim::Awake() { BindEvent("EndAnimation", [this] { EndAnimation(); }); }
+void PlayerAnim::Awake() {
+    BindEvent("EndAnimation", [this] { EndAnimation(); });
+}

@@ -22,13 +22,20 @@ const char* StateName(State state) {
         case State::Mele_Attack:
             return platform::Random::Range(0, 100) <= kLastCommonPunch ? "Player_Attack"
                                                                        : "Player_Attack2";
-        case State::Leg_Attack: return "Player_LegAttack";
-        case State::Idle: return "Player_Idle";
-        case State::Run: return "Player_Run";
-        case State::DemoIdle: return "Player_DemoIdle";
-        case State::Pistol: return "Player_Pistol";
-        case State::DemoCraft: return "Player_DemoCraft";
-        case State::DemoCofe: return "Player_Coffee";
+        case State::Leg_Attack:
+            return "Player_LegAttack";
+        case State::Idle:
+            return "Player_Idle";
+        case State::Run:
+            return "Player_Run";
+        case State::DemoIdle:
+            return "Player_DemoIdle";
+        case State::Pistol:
+            return "Player_Pistol";
+        case State::DemoCraft:
+            return "Player_DemoCraft";
+        case State::DemoCofe:
+            return "Player_Coffee";
     }
     return nullptr;
 }
@@ -134,8 +141,7 @@ void PlayerAnimator::Whoosh() {
 }
 
 void PlayerAnimator::StartCoffeeAnimation() {
-    if (playerController)
-        PlayerSkin::SetSprite(playerController->pistol, "Player/Weapon/ArmL_3");
+    if (playerController) PlayerSkin::SetSprite(playerController->pistol, "Player/Weapon/ArmL_3");
 }
 
 void PlayerAnimator::CoffeeFx() {

@@ -51,10 +51,14 @@ void PlayerController::FixedUpdate() {
     Move(FighterStep{speedX, kKnockBackDecay}, kCameraLead);
 }
 
-bool PlayerController::IsRunning() const { return state == State::Run; }
+bool PlayerController::IsRunning() const {
+    return state == State::Run;
+}
 
 // A kick is carried out where it started.
-bool PlayerController::HoldsItsGround() const { return state == State::Leg_Attack; }
+bool PlayerController::HoldsItsGround() const {
+    return state == State::Leg_Attack;
+}
 
 void PlayerController::StartRun() {
     state = State::Run;
@@ -202,26 +206,33 @@ void PlayerController::Init() {
 
 void PlayerController::LogStats() const {
     std::ostringstream line;
-    line << std::fixed << std::setprecision(0) << " HP: " << maxHp << ", Dmg: " << power << ", Arm: " << armor;
+    line << std::fixed << std::setprecision(0) << " HP: " << maxHp << ", Dmg: " << power
+         << ", Arm: " << armor;
     platform::Log::Detail(line.str());
 }
 
-void PlayerController::Activate() { isActive = true; }
+void PlayerController::Activate() {
+    isActive = true;
+}
 
 void PlayerController::AddSuperAttack(SuperAttackName spell_Name) {
     superAttackArr.push_back(spell_Name);
 }
 
-void PlayerController::StopCoffe() { x2factor = 1; }
+void PlayerController::StopCoffe() {
+    x2factor = 1;
+}
 
-void PlayerController::Dance() { playerAnimator->Dance(); }
+void PlayerController::Dance() {
+    playerAnimator->Dance();
+}
 
 void PlayerController::Change_Skin() {
     if (!GM) GM = GameManager::instance;
     if (!GM) return;
     PlayerSkin::Dress(*GM, body, head, shoulderR, shoulderL, weapon);
-    PlayerSkin::SetSprite(pistol, GM->isPistol == 1 ? "Player/Weapon/Pistol"
-                                                    : "Player/Weapon/ArmL_0");
+    PlayerSkin::SetSprite(pistol,
+                          GM->isPistol == 1 ? "Player/Weapon/Pistol" : "Player/Weapon/ArmL_0");
 }
 
 void PlayerController::NextSkin() {

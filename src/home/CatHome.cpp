@@ -8,7 +8,9 @@ namespace {
 constexpr int kEatSound = 43;
 }
 
-void CatHome::Awake() { BindEvent("StartSleep", [this] { StartSleep(); }); }
+void CatHome::Awake() {
+    BindEvent("StartSleep", [this] { StartSleep(); });
+}
 
 void CatHome::Start() {
     GameManager* gm = GameManager::instance;

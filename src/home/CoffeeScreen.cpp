@@ -12,7 +12,9 @@ void CoffeeScreen::Open() {
     if (txtOb) txtOb->SetActive(owned);
 }
 
-void CoffeeScreen::Close() { gameObject->SetActive(false); }
+void CoffeeScreen::Close() {
+    gameObject->SetActive(false);
+}
 
 void CoffeeScreen::ShowAd() {
     if (AdsManager::instance) AdsManager::instance->Show_Reward("Cofe");
@@ -27,4 +29,6 @@ void CoffeeScreen::AddCoffee() {
     if (coffeeBtn) coffeeBtn->SetActive(false);
 }
 
-void CoffeeScreen::successCallback() { AddCoffee(); }
+void CoffeeScreen::successCallback() {
+    AddCoffee();
+}

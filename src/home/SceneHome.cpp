@@ -35,12 +35,12 @@ const Caption kDay{"День ", "Day "};
 void SceneHome::Awake() {
     entered_ = RequireGameState(*this);
     if (!entered_ || !AdsManager::instance) return;
-    AdsManager::instance->onRewardAtHome.AddListener([home = platform::Ref<SceneHome>(this)](
-                                                         const std::string& placement) {
-        if (!home) return;
-        if (placement == "Case") home->RewardCase();
-        if (placement == "Cofe") home->RewardCoffee();
-    });
+    AdsManager::instance->onRewardAtHome.AddListener(
+        [home = platform::Ref<SceneHome>(this)](const std::string& placement) {
+            if (!home) return;
+            if (placement == "Case") home->RewardCase();
+            if (placement == "Cofe") home->RewardCoffee();
+        });
 }
 
 // The home is the one that listens for its videos; once it goes, nobody does.
@@ -92,7 +92,8 @@ void SceneHome::ComeBackFromBattle() {
     GM->SaveData();
     if (GM->curStage < kFirstAdvertStage) return;
     GM->adsCount = SaturatingAdd(GM->adsCount, 1);
-    if (GM->adsCount >= kReturnsPerAdvert && AdsManager::instance) AdsManager::instance->Show_Inter();
+    if (GM->adsCount >= kReturnsPerAdvert && AdsManager::instance)
+        AdsManager::instance->Show_Inter();
 }
 
 void SceneHome::ShowDay() {
@@ -176,12 +177,24 @@ void SceneHome::Open(const char* screenState) {
     ChangeState(screenState);
 }
 
-void SceneHome::OpenCraft() { Open("craft"); }
-void SceneHome::OpenUpgrade() { Open("upgrade"); }
-void SceneHome::OpenCase() { Open("case"); }
-void SceneHome::OpenSettings() { Open("settings"); }
-void SceneHome::OpenCredits() { Open("credits"); }
-void SceneHome::OpenCoffee() { Open("coffee"); }
+void SceneHome::OpenCraft() {
+    Open("craft");
+}
+void SceneHome::OpenUpgrade() {
+    Open("upgrade");
+}
+void SceneHome::OpenCase() {
+    Open("case");
+}
+void SceneHome::OpenSettings() {
+    Open("settings");
+}
+void SceneHome::OpenCredits() {
+    Open("credits");
+}
+void SceneHome::OpenCoffee() {
+    Open("coffee");
+}
 
 void SceneHome::CloseCraft() {
     Click();
@@ -247,7 +260,9 @@ void SceneHome::UpdateData() {
     if (greenTxt && GM) greenTxt->text = std::to_string(GM->green);
 }
 
-void SceneHome::Save() { GM->SaveData(); }
+void SceneHome::Save() {
+    GM->SaveData();
+}
 
 void SceneHome::ToBattle() {
     if (state != "normal") return;
@@ -263,4 +278,6 @@ void SceneHome::successCallback() {
     if (SoundManager::instance) SoundManager::instance->PlaySound(kLeaveSound);
 }
 
-void SceneHome::errorCallback() { successCallback(); }
+void SceneHome::errorCallback() {
+    successCallback();
+}

@@ -12,7 +12,9 @@ constexpr float kMoveTime = 0.5f;
 constexpr float kStay = 3;
 }  // namespace
 
-void SceneMap::Awake() { entered_ = RequireGameState(*this); }
+void SceneMap::Awake() {
+    entered_ = RequireGameState(*this);
+}
 
 void SceneMap::Start() {
     if (!entered_) return;
@@ -29,7 +31,8 @@ void SceneMap::Start() {
         platform::Tweens::Move(icon.Get(), posArr[from + 1]->transform.Position(), kMoveTime)
             .SetDelay(kMoveDelay);
     }
-    Invoke("LoadScene", [this] { LoadScene(); }, kStay);
+    Invoke(
+        "LoadScene", [this] { LoadScene(); }, kStay);
 }
 
 void SceneMap::LoadScene() {

@@ -16,7 +16,7 @@ class ScreenAccess : public platform::Component {
 public:
     enum Option { kTextSize, kCaptionBand, kCalmMotion, kAssist, kOptionCount };
 
-    platform::Ref<ScreenSettings> screenSettings;  // shown again on close
+    platform::Ref<ScreenSettings> screenSettings;                      // shown again on close
     std::array<platform::Ref<platform::Text>, kOptionCount> valueTxt;  // the buttons' labels
 
     void OnEnable() override;

@@ -13,7 +13,9 @@ namespace {
 const Caption kWaiting{"...", "..."};
 const Caption kHint{"Нажмите новую клавишу (Esc: отмена)", "Press the new key (Esc: cancel)"};
 
-platform::KeyBindings& Keys(platform::Component& c) { return c.GetEngine().input->bindings; }
+platform::KeyBindings& Keys(platform::Component& c) {
+    return c.GetEngine().input->bindings;
+}
 
 std::string Language() {
     return GameManager::instance ? GameManager::instance->language : "EN";
@@ -21,9 +23,13 @@ std::string Language() {
 
 }  // namespace
 
-void ScreenControls::OnEnable() { ShowKeys(); }
+void ScreenControls::OnEnable() {
+    ShowKeys();
+}
 
-void ScreenControls::OnDisable() { Keys(*this).StopListening(); }
+void ScreenControls::OnDisable() {
+    Keys(*this).StopListening();
+}
 
 void ScreenControls::Update() {
     if (Keys(*this).Revision() != shown_) ShowKeys();

@@ -16,15 +16,15 @@ class ScreenControls : public platform::Component {
 public:
     // A row's key label, in the table's order (the six attacks, speed, pause).
     std::vector<platform::Ref<platform::Text>> keyTxt;
-    platform::Ref<platform::Text> hintTxt;       // what to do while a row waits
+    platform::Ref<platform::Text> hintTxt;         // what to do while a row waits
     platform::Ref<ScreenSettings> screenSettings;  // shown again when this one closes
 
     void OnEnable() override;
     void OnDisable() override;  // a wait ends with the screen
     void Update() override;     // the labels follow the table
 
-    void Open();  // the settings' controls button: this screen in their place
-    void Close();  // back to the settings
+    void Open();           // the settings' controls button: this screen in their place
+    void Close();          // back to the settings
     void Choose(int row);  // a row's key button
     void Defaults();
 

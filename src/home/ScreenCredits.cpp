@@ -45,8 +45,7 @@ void ScreenCredits::Open_More() {
 }
 
 void ScreenCredits::Open_private() {
-    OpenLink(SceneFlow::instance ? SceneFlow::instance->settings.privacyUrl
-                                 : kDefaults.privacyUrl);
+    OpenLink(SceneFlow::instance ? SceneFlow::instance->settings.privacyUrl : kDefaults.privacyUrl);
 }
 
 // The browser service takes only http(s) pages, so a setting cannot start anything else.

@@ -57,7 +57,8 @@ void Upgrade::Open() {
 
 void Upgrade::ShowMoney() {
     GameManager* gm = GameManager::instance;
-    if (platform::Text* label = greenTxt.Get(); label && gm) label->text = std::to_string(gm->green);
+    if (platform::Text* label = greenTxt.Get(); label && gm)
+        label->text = std::to_string(gm->green);
 }
 
 void Upgrade::UpdateBtns() {

@@ -58,7 +58,9 @@ void BtnAttack::Action() {
 }
 
 // The fighter whose attack it is listens: kick and pistol are the hero's, the rest the cat's.
-void BtnAttack::Order() { onOrder.Invoke(attackName); }
+void BtnAttack::Order() {
+    onOrder.Invoke(attackName);
+}
 
 void BtnAttack::StartReload() {
     StopRoutine("MyTimer");

@@ -42,11 +42,21 @@ void SetSprite(GameObject& target, Sprite* sprite) {
 void Apply(const AnimationTrack& track, Transform& target, float time) {
     Keyframe k = track.Sample(time);
     switch (track.property) {
-        case TrackProperty::Position: target.localPosition = k.value; break;
-        case TrackProperty::Rotation: target.localRotation = k.value.x; break;
-        case TrackProperty::Scale: target.localScale = k.value; break;
-        case TrackProperty::Sprite: SetSprite(*target.gameObject, k.sprite); break;
-        case TrackProperty::Alpha: SetAlpha(*target.gameObject, k.value.x); break;
+        case TrackProperty::Position:
+            target.localPosition = k.value;
+            break;
+        case TrackProperty::Rotation:
+            target.localRotation = k.value.x;
+            break;
+        case TrackProperty::Scale:
+            target.localScale = k.value;
+            break;
+        case TrackProperty::Sprite:
+            SetSprite(*target.gameObject, k.sprite);
+            break;
+        case TrackProperty::Alpha:
+            SetAlpha(*target.gameObject, k.value.x);
+            break;
     }
 }
 
@@ -63,9 +73,13 @@ const AnimationState* AnimatorController::Default() const {
     return states.empty() ? nullptr : &states.front();
 }
 
-void Animator::OnEnable() { GetEngine().animation.Add(this); }
+void Animator::OnEnable() {
+    GetEngine().animation.Add(this);
+}
 
-void Animator::OnDisable() { GetEngine().animation.Remove(this); }
+void Animator::OnDisable() {
+    GetEngine().animation.Remove(this);
+}
 
 Animator::Playback& Animator::Live() {
     return listed_ == kUnlisted ? parked_ : GetEngine().animation.At(listed_);
@@ -89,7 +103,9 @@ void Animator::Play() {
     SetEnabled(true);
 }
 
-void Animator::Rebind() { Restart(controller ? controller->Default() : nullptr); }
+void Animator::Rebind() {
+    Restart(controller ? controller->Default() : nullptr);
+}
 
 void Animator::Restart(const AnimationState* state) {
     Playback& p = Live();

@@ -50,7 +50,8 @@ void AddButtons(const Engine& engine, std::vector<Target>& out) {
             if (!button || !button->interactable) continue;
             Vec2 at = button->CanvasRect().center;
             const Widget* hit = FrontmostAt(canvases, at);
-            if (hit && Under(hit->gameObject, button->gameObject)) out.push_back({button, nullptr, at});
+            if (hit && Under(hit->gameObject, button->gameObject))
+                out.push_back({button, nullptr, at});
         }
 }
 
@@ -88,7 +89,9 @@ float Score(Vec2 from, Vec2 to, Vec2 direction) {
     return along + 2 * across;
 }
 
-bool Same(const Target& a, const Target& b) { return a.button == b.button && a.area == b.area; }
+bool Same(const Target& a, const Target& b) {
+    return a.button == b.button && a.area == b.area;
+}
 
 }  // namespace
 
@@ -134,8 +137,8 @@ bool ButtonNavigator::Confirm() {
     engine_.input->PointerDown(at);
     carried_ = area;
     // The ring stays where it was, now on the place under what is lifted.
-    GameObject* under = PointerRouter::HitWorld(engine_, at, engine_.input->screenSize, 0,
-                                                  area->gameObject);
+    GameObject* under =
+        PointerRouter::HitWorld(engine_, at, engine_.input->screenSize, 0, area->gameObject);
     TouchArea* place = under ? under->GetComponent<TouchArea>() : nullptr;
     if (place) FocusOn(nullptr, place);
     return true;
@@ -157,7 +160,9 @@ bool ButtonNavigator::Back() {
     return cancel || carrying;
 }
 
-bool ButtonNavigator::Carrying() const { return static_cast<bool>(carried_); }
+bool ButtonNavigator::Carrying() const {
+    return static_cast<bool>(carried_);
+}
 
 Button* ButtonNavigator::Focused() {
     return FocusedObject() ? focused_.Get() : nullptr;

@@ -10,7 +10,9 @@ void Component::SetEnabled(bool enabled) {
     if (gameObject && gameObject->InWorld()) GetEngine().RefreshComponent(this);
 }
 
-bool Component::IsActiveAndEnabled() const { return live_; }
+bool Component::IsActiveAndEnabled() const {
+    return live_;
+}
 
 void Component::StartRoutine(std::string name, Routine routine) {
     // A routine cannot start on an object that is switched off.
@@ -19,8 +21,12 @@ void Component::StartRoutine(std::string name, Routine routine) {
     engine.routines.Start(this, std::move(name), std::move(routine), engine.time.time);
 }
 
-void Component::StopRoutine(const std::string& name) { GetEngine().routines.Stop(this, name); }
-void Component::StopAllRoutines() { GetEngine().routines.StopAll(this); }
+void Component::StopRoutine(const std::string& name) {
+    GetEngine().routines.Stop(this, name);
+}
+void Component::StopAllRoutines() {
+    GetEngine().routines.StopAll(this);
+}
 bool Component::IsRoutineRunning(const std::string& name) const {
     return GetEngine().routines.IsRunning(this, name);
 }
@@ -34,14 +40,16 @@ void Component::Invoke(std::string name, std::function<void()> call, float delay
 void Component::InvokeRepeating(std::string name, std::function<void()> call, float delay,
                                 float rate) {
     Engine& engine = GetEngine();
-    engine.delayedCalls.Add(this, std::move(name), std::move(call), engine.time.time + delay,
-                            rate, engine.routines.Epoch());
+    engine.delayedCalls.Add(this, std::move(name), std::move(call), engine.time.time + delay, rate,
+                            engine.routines.Epoch());
 }
 
 void Component::CancelInvoke(const std::string& name) {
     GetEngine().delayedCalls.Cancel(this, name);
 }
-void Component::CancelInvoke() { GetEngine().delayedCalls.CancelAll(this); }
+void Component::CancelInvoke() {
+    GetEngine().delayedCalls.CancelAll(this);
+}
 bool Component::IsInvoking(const std::string& name) const {
     return GetEngine().delayedCalls.IsPending(this, name);
 }

@@ -66,7 +66,8 @@ public:
     template <class T>
     static constexpr uint8_t PhasesOf() {
         uint8_t phases = 0;
-        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) phases |= kFixedUpdate;
+        if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>)
+            phases |= kFixedUpdate;
         if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) phases |= kUpdate;
         if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) phases |= kLateUpdate;
         return phases;
@@ -80,7 +81,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable called and OnDisable not yet
+    bool live_ = false;            // OnEnable called and OnDisable not yet
     bool waitingToStart_ = false;  // in the engine's list of those to start
     uint64_t order_ = 0;           // when it was added, among all the engine's components
     struct EventBinding {

@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
 
 class Descriptor {
 public:
@@ -48,15 +50,19 @@ std::error_code WriteAll(int fd, std::string_view bytes) {
 
 std::string Reading::Why() const {
     switch (kind) {
-        case Read: return "";
-        case Absent: return "there is none";
+        case Read:
+            return "";
+        case Absent:
+            return "there is none";
         case NotAFile:
             if (S_ISDIR(mode)) return "a folder, not a file";
             if (S_ISFIFO(mode)) return "a FIFO, not a file";
             if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
             return "not a regular file";
-        case TooLarge: return "too large";
-        case Failed: return error.message();
+        case TooLarge:
+            return "too large";
+        case Failed:
+            return error.message();
     }
     return "";
 }
@@ -93,8 +99,7 @@ Reading ReadRegular(const fs::path& path, std::uintmax_t maxBytes) {
 
 std::error_code WriteFresh(const fs::path& path, std::string_view bytes, bool sync) {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) return LastError();
-    Descriptor fd(
-        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.get() < 0) return LastError();
     std::error_code error = WriteAll(fd.get(), bytes);
     if (!error && sync && ::fsync(fd.get()) != 0) error = LastError();

@@ -45,13 +45,12 @@ void DelayedCalls::RunDue(double now, uint64_t epoch) {
             calls_[index].cancelled = true;
             continue;
         }
-        std::function<void()> call = calls_[index].repeatRate > 0 ? calls_[index].call
-                                                                  : std::move(calls_[index].call);
+        std::function<void()> call =
+            calls_[index].repeatRate > 0 ? calls_[index].call : std::move(calls_[index].call);
         if (calls_[index].repeatRate > 0) {
             calls_[index].due += calls_[index].repeatRate;
             calls_[index].epoch = epoch;
-        }
-        else {
+        } else {
             calls_[index].cancelled = true;
         }
         call();

@@ -21,12 +21,18 @@ inline constexpr float kBackOvershoot = 1.70158f;  // about a 10% pass beyond th
 inline float Evaluate(Ease ease, float t) {
     float u = t - 1;
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return 1 - u * u;
-        case Ease::OutCubic: return u * u * u + 1;
-        case Ease::OutBack: return u * u * ((kBackOvershoot + 1) * u + kBackOvershoot) + 1;
-        case Ease::OutCirc: return std::sqrt(1 - u * u);
-        case Ease::InQuint: return t * t * t * t * t;
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return 1 - u * u;
+        case Ease::OutCubic:
+            return u * u * u + 1;
+        case Ease::OutBack:
+            return u * u * ((kBackOvershoot + 1) * u + kBackOvershoot) + 1;
+        case Ease::OutCirc:
+            return std::sqrt(1 - u * u);
+        case Ease::InQuint:
+            return t * t * t * t * t;
     }
     return t;
 }

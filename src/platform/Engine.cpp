@@ -41,34 +41,36 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
 
 // ---- the frame -------------------------------------------------------------------------------
 
 void Engine::Step(float realDeltaTime) {
     current = this;
-    ApplySceneLoad();                                          // 1
-    StartPending();                                            // 2
-    time.unscaledDeltaTime = realDeltaTime;                    // 3
+    ApplySceneLoad();                        // 1
+    StartPending();                          // 2
+    time.unscaledDeltaTime = realDeltaTime;  // 3
     time.unscaledTime += realDeltaTime;
     time.deltaTime = std::min(realDeltaTime, time.maximumDeltaTime) * time.timeScale;
     time.time += time.deltaTime;
     ++time.frameCount;
-    FixedSteps();                                              // 4
-    pointer->Route(*this);                                     // 5
-    routines.BeginUpdateEpoch();                               // 6
+    FixedSteps();                 // 4
+    pointer->Route(*this);        // 5
+    routines.BeginUpdateEpoch();  // 6
     UpdateAll();
-    services->PumpMainThread(realDeltaTime);                   // 7
+    services->PumpMainThread(realDeltaTime);  // 7
     routines.ResumeFrame(time.time);
     delayedCalls.RunDue(time.time, routines.Epoch());
-    tweens->Advance(time.deltaTime);                           // 8
-    animation.Advance(time.deltaTime);                         // 9
-    LateUpdateAll();                                           // 10
-    if (renderer) renderer->Render(*this);                     // 11
-    routines.ResumeEndOfFrame();                               // 12
+    tweens->Advance(time.deltaTime);        // 8
+    animation.Advance(time.deltaTime);      // 9
+    LateUpdateAll();                        // 10
+    if (renderer) renderer->Render(*this);  // 11
+    routines.ResumeEndOfFrame();            // 12
     prefs->Flush();
     audio->Advance(realDeltaTime);
-    DestroyPending();                                          // 13
+    DestroyPending();  // 13
     input->EndFrame();
 }
 
@@ -129,9 +131,13 @@ void Engine::RunPhase(const std::vector<Component*>& list) {
     }
 }
 
-void Engine::UpdateAll() { RunPhase<&Component::Update>(updaters_); }
+void Engine::UpdateAll() {
+    RunPhase<&Component::Update>(updaters_);
+}
 
-void Engine::LateUpdateAll() { RunPhase<&Component::LateUpdate>(lateUpdaters_); }
+void Engine::LateUpdateAll() {
+    RunPhase<&Component::LateUpdate>(lateUpdaters_);
+}
 
 // ---- objects ---------------------------------------------------------------------------------
 
@@ -256,7 +262,8 @@ void Engine::DestroyPending() {
         // A queued object may sit inside another queued subtree; only the outermost go in.
         std::erase_if(batch, [&batch](GameObject* o) {
             for (Transform* t = o->transform.Parent(); t; t = t->Parent())
-                if (std::find(batch.begin(), batch.end(), t->gameObject) != batch.end()) return true;
+                if (std::find(batch.begin(), batch.end(), t->gameObject) != batch.end())
+                    return true;
             return false;
         });
         DestroyNow(batch);
@@ -299,7 +306,8 @@ void Engine::DestroyNow(const std::vector<GameObject*>& roots) {
     std::erase_if(startBatch_, gone);
     std::erase_if(building_, [](GameObject* o) { return o->doomed_; });
     // Children are detached first so that no transform points at a freed parent.
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) (*it)->transform.SetParent(nullptr, false);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+        (*it)->transform.SetParent(nullptr, false);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->doomed_; });
     routines.NoteDestruction();
     routines.Sweep();
@@ -349,7 +357,9 @@ void Engine::RegisterScene(std::string name, SceneBuilder builder) {
     scenes_[std::move(name)] = std::move(builder);
 }
 
-bool Engine::HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+bool Engine::HasScene(const std::string& name) const {
+    return scenes_.count(name) > 0;
+}
 
 void Engine::LoadScene(const std::string& name) {
     if (!HasScene(name)) {

@@ -208,8 +208,8 @@ void FilePrefStore::Load() {
         return Restore(std::move(main.entries));
     }
     if (main.kind == Reading::Partial)
-        mainUnloaded_ = !MoveAside(mainPath_, mainPath_.string() + " is not a whole save, so " +
-                                                  "the backup is loaded");
+        mainUnloaded_ = !MoveAside(
+            mainPath_, mainPath_.string() + " is not a whole save, so " + "the backup is loaded");
     if (main.kind == Reading::Damaged)
         mainUnloaded_ = !MoveAside(mainPath_, mainPath_.string() + " does not match its " +
                                                   "checksum, so the backup is loaded");

@@ -85,7 +85,7 @@ private:
     // The main file failed to load and is still there: the next save must not make it the backup.
     bool mainUnloaded_ = false;
     bool backupUnusable_ = false;  // a save found it cannot keep a backup: saves go on without
-    std::string lastFailure_;  // the failure last logged, so that repeats stay quiet
+    std::string lastFailure_;      // the failure last logged, so that repeats stay quiet
 };
 
 }  // namespace platform

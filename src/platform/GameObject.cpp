@@ -33,7 +33,9 @@ void GameObject::OnParentChanged() {
     if (inWorld_ && !destroyPending_) engine_->RefreshActivation(this);
 }
 
-GameObject* GameObject::Find(const std::string& name) { return Engine::Current().Find(name); }
+GameObject* GameObject::Find(const std::string& name) {
+    return Engine::Current().Find(name);
+}
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
     return Engine::Current().FindWithTag(tag);

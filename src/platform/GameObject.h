@@ -111,7 +111,11 @@ T* Component::GetComponent() const {
 }
 
 // Inline: components reach their transform every frame.
-inline Transform& Component::transform() const { return gameObject->transform; }
-inline Engine& Component::GetEngine() const { return gameObject->GetEngine(); }
+inline Transform& Component::transform() const {
+    return gameObject->transform;
+}
+inline Engine& Component::GetEngine() const {
+    return gameObject->GetEngine();
+}
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 
 namespace platform {
 
-void Input::PressKey(const std::string& key) { keysDown_.push_back(key); }
+void Input::PressKey(const std::string& key) {
+    keysDown_.push_back(key);
+}
 
 bool Input::GetKeyDown(const std::string& key) const {
     return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();

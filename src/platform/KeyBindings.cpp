@@ -6,9 +6,14 @@
 namespace platform {
 
 KeyBindings::KeyBindings()
-    : bindings_{{"1", "1", "1"},         {"2", "2", "2"}, {"3", "3", "3"},
-                {"4", "4", "4"},         {"5", "5", "5"}, {"6", "6", "6"},
-                {"space", "Space", "Space"}, {"escape", "Escape", "Escape"}} {}
+    : bindings_{{"1", "1", "1"},
+                {"2", "2", "2"},
+                {"3", "3", "3"},
+                {"4", "4", "4"},
+                {"5", "5", "5"},
+                {"6", "6", "6"},
+                {"space", "Space", "Space"},
+                {"escape", "Escape", "Escape"}} {}
 
 const std::string* KeyBindings::ActionOf(const std::string& key) const {
     for (const Binding& b : bindings_)
@@ -76,8 +81,8 @@ std::string KeyBindings::Label(const std::string& key) {
 }
 
 bool KeyBindings::Reserved(const std::string& key) {
-    for (const char* reserved : {"Up", "Down", "Left", "Right", "Return", "Keypad Enter", "F11",
-                                 "Escape", "AC Back"})
+    for (const char* reserved :
+         {"Up", "Down", "Left", "Right", "Return", "Keypad Enter", "F11", "Escape", "AC Back"})
         if (key == reserved) return true;
     return false;
 }

@@ -29,7 +29,8 @@ void KeyHint::Update() {
     if (label == text->text) return;
     text->text = label;
     // A long key name ("LEFT SHIFT") is set smaller, so that it stays on its badge.
-    float fits = text->size.x / (kGlyphWidth * static_cast<float>(std::max<size_t>(1, label.size())));
+    float fits =
+        text->size.x / (kGlyphWidth * static_cast<float>(std::max<size_t>(1, label.size())));
     text->fontSize = std::min(fontSize_, fits);
 }
 

@@ -19,11 +19,21 @@ void Log::Line(std::string_view text) {
     if (Echo()) std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
-void Log::Detail(std::string_view text) { Store().emplace_back(text); }
+void Log::Detail(std::string_view text) {
+    Store().emplace_back(text);
+}
 
-const std::vector<std::string>& Log::Lines() { return Store(); }
-void Log::Clear() { Store().clear(); }
-void Log::SetEcho(bool echo) { Echo() = echo; }
-bool Log::Echoes() { return Echo(); }
+const std::vector<std::string>& Log::Lines() {
+    return Store();
+}
+void Log::Clear() {
+    Store().clear();
+}
+void Log::SetEcho(bool echo) {
+    Echo() = echo;
+}
+bool Log::Echoes() {
+    return Echo();
+}
 
 }  // namespace platform

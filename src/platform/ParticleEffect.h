@@ -10,11 +10,11 @@ namespace platform {
 // What one cycle of an effect emits; the window backend draws the particles from these values and
 // the effect's play time, so headless runs need no simulation.
 struct ParticleEmission {
-    int count = 20;         // all emitted at the start of each cycle
-    float lifetime = 0.6f;  // seconds
-    float speed = 3;        // world units a second, outwards from the effect's position
-    float size = 0.15f;     // world units
-    Color color;            // multiplies the picture
+    int count = 20;            // all emitted at the start of each cycle
+    float lifetime = 0.6f;     // seconds
+    float speed = 3;           // world units a second, outwards from the effect's position
+    float size = 0.15f;        // world units
+    Color color;               // multiplies the picture
     Sprite* sprite = nullptr;  // each particle's picture, sized by `size` across; null: a soft spot
 };
 

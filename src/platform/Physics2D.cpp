@@ -7,8 +7,12 @@
 
 namespace platform {
 
-void BoxArea::OnEnable() { GetEngine().physics->Add(this); }
-void BoxArea::OnDisable() { GetEngine().physics->Remove(this); }
+void BoxArea::OnEnable() {
+    GetEngine().physics->Add(this);
+}
+void BoxArea::OnDisable() {
+    GetEngine().physics->Remove(this);
+}
 
 Vec2 BoxArea::Center() const {
     Vec3 scale = transform().LossyScale();
@@ -25,7 +29,9 @@ void Physics2D::Add(BoxArea* area) {
     if (std::find(areas_.begin(), areas_.end(), area) == areas_.end()) areas_.push_back(area);
 }
 
-void Physics2D::Remove(BoxArea* area) { std::erase(areas_, area); }
+void Physics2D::Remove(BoxArea* area) {
+    std::erase(areas_, area);
+}
 
 int Physics2D::OverlapBox(Vec2 center, Vec2 size, std::span<BoxArea*> results) {
     scratch_.clear();

@@ -106,7 +106,8 @@ GameObject* PointerRouter::HitWorld(const Engine& engine, Vec2 screen, Vec2 scre
     Camera* camera = Camera::Main(engine);
     if (!camera) return nullptr;
     Vec2 world = camera->ScreenToWorld(screen, screenSize);
-    float minimumWorld = screenSize.y > 0 ? minimum * camera->ViewSize(screenSize).y / screenSize.y : 0;
+    float minimumWorld =
+        screenSize.y > 0 ? minimum * camera->ViewSize(screenSize).y / screenSize.y : 0;
     TouchArea* best = nullptr;
     SortKey bestKey;
     TouchArea* nearest = nullptr;

@@ -8,6 +8,8 @@ namespace platform {
 inline constexpr size_t kPrefetchAhead = 16;
 
 // A hint that the line at `address` is wanted soon; harmless when wrong or null.
-inline void Prefetch(const void* address) { __builtin_prefetch(address); }
+inline void Prefetch(const void* address) {
+    __builtin_prefetch(address);
+}
 
 }  // namespace platform

@@ -53,8 +53,9 @@ std::size_t ClassOf(std::size_t size) {
 }
 
 char* NewRun(std::size_t bytes) {
-    if (bytes < kLargeRun) return static_cast<char*>(::operator new(bytes, std::align_val_t{kLine}));
-    auto* run = static_cast<char*>(::operator new(bytes, std::align_val_t{kLargeRun}));
+    if (bytes < kLargeRun)
+        return static_cast<char*>(::operator new (bytes, std::align_val_t{kLine}));
+    auto* run = static_cast<char*>(::operator new (bytes, std::align_val_t{kLargeRun}));
 #if defined(MADV_HUGEPAGE)
     madvise(run, bytes, MADV_HUGEPAGE);  // a hint; refused, the run is ordinary pages
 #endif

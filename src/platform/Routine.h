@@ -86,7 +86,9 @@ struct WaitSeconds {
 };
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const noexcept { pendingWait.kind = WaitKind::Frame; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {
+        pendingWait.kind = WaitKind::Frame;
+    }
     void await_resume() const noexcept {}
 };
 struct NextFixedStep {

@@ -149,10 +149,14 @@ void RoutineScheduler::ResumeFrame(double now) {
     Pass([this, now, epoch = epoch_](const Entry& e, size_t i) {
         if (e.suspendedInEpoch >= epoch) return false;
         switch (e.wait) {
-            case WaitKind::Frame: return true;
-            case WaitKind::Seconds: return e.wakeTime <= now;
-            case WaitKind::Until: return details_[i].predicate && details_[i].predicate();
-            default: return false;
+            case WaitKind::Frame:
+                return true;
+            case WaitKind::Seconds:
+                return e.wakeTime <= now;
+            case WaitKind::Until:
+                return details_[i].predicate && details_[i].predicate();
+            default:
+                return false;
         }
     });
 }

@@ -53,10 +53,10 @@ FittedText LayOutText(TextMetrics& metrics, const std::string& text, int pixelSi
     FittedText fitted;
     fitted.pixelSize = pixelSize;
     for (size_t i = 0; i < lines.size(); ++i) fitted.lines += (i ? "\n" : "") + lines[i];
-    fitted.size = {static_cast<float>(widest + 2 * ring),
-                   static_cast<float>(static_cast<int>(lines.size()) *
-                                          metrics.LineSkip(pixelSize, bold) +
-                                      2 * ring)};
+    fitted.size = {
+        static_cast<float>(widest + 2 * ring),
+        static_cast<float>(static_cast<int>(lines.size()) * metrics.LineSkip(pixelSize, bold) +
+                           2 * ring)};
     // Half a pixel of slack: boxes are laid out in fractional pixels, fonts measure whole ones.
     fitted.fits = fitted.size.x <= box.x + 0.5f && fitted.size.y <= box.y + 0.5f;
     return fitted;
@@ -65,7 +65,8 @@ FittedText LayOutText(TextMetrics& metrics, const std::string& text, int pixelSi
 FittedText FitLabel(TextMetrics& metrics, const Text& label, float canvasScale, float textScale) {
     const Vec2 box = label.size * canvasScale;
     const int own = static_cast<int>(std::lround(label.fontSize * canvasScale));
-    int pixels = static_cast<int>(std::lround(label.fontSize * canvasScale * std::max(textScale, 1.0f)));
+    int pixels =
+        static_cast<int>(std::lround(label.fontSize * canvasScale * std::max(textScale, 1.0f)));
     const bool outlined = label.outline.a > 0;
     while (true) {
         FittedText fitted = LayOutText(metrics, label.text, pixels, label.Bold(), outlined, box);

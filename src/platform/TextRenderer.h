@@ -10,7 +10,7 @@ namespace platform {
 // numbers fly with the fight they belong to).
 class TextRenderer : public Renderer {
 public:
-    std::string text;  // UTF-8
+    std::string text;     // UTF-8
     float height = 0.5f;  // world units of one line, before the object's scale
     Color color;
     Color outline = Color::Clear();  // drawn round the letters when not clear

@@ -6,10 +6,10 @@ namespace platform {
 // The clocks of the frame loop. Game time advances by the frame time times the time scale; the
 // fixed clock follows it in steps of fixedDeltaTime.
 struct TimeState {
-    double time = 0;           // game seconds since start
-    double fixedTime = 0;      // game seconds of the fixed steps done
-    double unscaledTime = 0;   // real seconds since start
-    float deltaTime = 0;       // game seconds of this frame
+    double time = 0;          // game seconds since start
+    double fixedTime = 0;     // game seconds of the fixed steps done
+    double unscaledTime = 0;  // real seconds since start
+    float deltaTime = 0;      // game seconds of this frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;

@@ -23,22 +23,36 @@ TweenSystem& Current() {
 
 Vec3 Read(const Transform& t, TransformField field) {
     switch (field) {
-        case TransformField::Position: return t.Position();
-        case TransformField::LocalPosition: return t.localPosition;
-        case TransformField::Rotation: return {t.Rotation(), 0, 0};
-        case TransformField::LocalScale: return t.localScale;
-        case TransformField::None: break;
+        case TransformField::Position:
+            return t.Position();
+        case TransformField::LocalPosition:
+            return t.localPosition;
+        case TransformField::Rotation:
+            return {t.Rotation(), 0, 0};
+        case TransformField::LocalScale:
+            return t.localScale;
+        case TransformField::None:
+            break;
     }
     return {};
 }
 
 void Write(Transform& t, TransformField field, Vec3 value) {
     switch (field) {
-        case TransformField::Position: t.SetPosition(value); break;
-        case TransformField::LocalPosition: t.localPosition = value; break;
-        case TransformField::Rotation: t.SetRotation(value.x); break;
-        case TransformField::LocalScale: t.localScale = value; break;
-        case TransformField::None: break;
+        case TransformField::Position:
+            t.SetPosition(value);
+            break;
+        case TransformField::LocalPosition:
+            t.localPosition = value;
+            break;
+        case TransformField::Rotation:
+            t.SetRotation(value.x);
+            break;
+        case TransformField::LocalScale:
+            t.localScale = value;
+            break;
+        case TransformField::None:
+            break;
     }
 }
 }  // namespace

@@ -80,7 +80,7 @@ private:
     enum class State : uint8_t { Free, Waiting, Running, Ended };
     // What the frame pass reads, one cache line per slot in one array.
     struct Hot {
-        double clock = 0;  // game seconds since creation, delay included
+        double clock = 0;     // game seconds since creation, delay included
         uint64_t serial = 0;  // creation order, to leave alone animations made mid-pass
         // A transform animation's target, read straight while no target can have gone (see
         // checkTargets_); null for the others.

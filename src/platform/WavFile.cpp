@@ -21,13 +21,13 @@ bool WriteWav(const std::filesystem::path& file, const PcmSamples& pcm) {
     std::string out = "RIFF";
     Put(out, 36 + dataBytes, 4);
     out += "WAVEfmt ";
-    Put(out, 16, 4);                       // size of the format block
-    Put(out, 1, 2);                        // PCM
-    Put(out, 1, 2);                        // mono
-    Put(out, PcmSamples::kRate, 4);        // frames a second
-    Put(out, PcmSamples::kRate * 2, 4);    // bytes a second
-    Put(out, 2, 2);                        // bytes a frame
-    Put(out, 16, 2);                       // bits a sample
+    Put(out, 16, 4);                     // size of the format block
+    Put(out, 1, 2);                      // PCM
+    Put(out, 1, 2);                      // mono
+    Put(out, PcmSamples::kRate, 4);      // frames a second
+    Put(out, PcmSamples::kRate * 2, 4);  // bytes a second
+    Put(out, 2, 2);                      // bytes a frame
+    Put(out, 16, 2);                     // bits a sample
     out += "data";
     Put(out, dataBytes, 4);
     out.reserve(out.size() + dataBytes);

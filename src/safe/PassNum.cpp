@@ -31,4 +31,6 @@ void PassNum::Change() {
         image->sprite = platform::Resources::LoadSprite("UI/Pass/Pass000" + std::to_string(num));
 }
 
-std::string PassNum::Describe() const { return "num=" + std::to_string(num); }
+std::string PassNum::Describe() const {
+    return "num=" + std::to_string(num);
+}

@@ -25,8 +25,8 @@ public:
     static constexpr float kFallTurn = 45;
     static constexpr float kMaxThrow = 1;
     static constexpr float kWheelPause = 0.5f;
-    static constexpr float kShakeTime = 0.4f;   // a wrong code shakes the wheels this long
-    static constexpr float kShakeReach = 24;    // reference pixels to each side
+    static constexpr float kShakeTime = 0.4f;  // a wrong code shakes the wheels this long
+    static constexpr float kShakeReach = 24;   // reference pixels to each side
 
     GameManager* GM = nullptr;
     platform::Ref<ScreenCraft> screenCraft;  // set by the home builder

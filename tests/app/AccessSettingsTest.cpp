@@ -77,7 +77,8 @@ TEST(AccessSettings, EachOptionSetOnThePanelIsKeptAcrossARestart) {
     for (const char* on : {"Btn_CaptionBand/Label", "Btn_CalmMotion/Label", "Btn_Assist/Label"})
         EXPECT_NE(Line(out, on).find("text=\"On\""), std::string::npos) << on << "\n" << out;
     EXPECT_NE(Line(out, "CutsceneCanvas/TopBar").find(" alpha=1"), std::string::npos)
-        << "the solid band\n" << out;
+        << "the solid band\n"
+        << out;
     EXPECT_NE(out.find("text=\"Assist 60%\""), std::string::npos) << out;
     EXPECT_FLOAT_EQ(second.session->GetEngine().textScale, 1.5f);
     ASSERT_NE(SceneFlow::instance, nullptr);

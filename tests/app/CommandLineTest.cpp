@@ -63,16 +63,21 @@ TEST(CommandLineTest, AShotTakesItsSizeAsWidthByHeight) {
         const char* size;
         std::optional<std::pair<int, int>> read;
     } cases[] = {
-        {"1024x768", std::pair{1024, 768}}, {"1278x698", std::pair{1278, 698}},
-        {"1024", std::nullopt},            {"x768", std::nullopt},
-        {"10x10", std::nullopt},           {"100000x100", std::nullopt},
+        {"1024x768", std::pair{1024, 768}},
+        {"1278x698", std::pair{1278, 698}},
+        {"1024", std::nullopt},
+        {"x768", std::nullopt},
+        {"10x10", std::nullopt},
+        {"100000x100", std::nullopt},
         {"-5x100", std::nullopt},
     };
     for (const Case& c : cases) {
         std::string error;
         auto line = CommandLine::Parse({"--screenshot", "s.png", "--size", c.size}, error);
         ASSERT_EQ(line.has_value(), c.read.has_value()) << c.size << error;
-        if (line) { EXPECT_EQ(line->screenshotSize, *c.read) << c.size; }
+        if (line) {
+            EXPECT_EQ(line->screenshotSize, *c.read) << c.size;
+        }
     }
     std::string error;
     EXPECT_EQ(CommandLine::Parse({"--screenshot", "s.png"}, error)->screenshotSize,

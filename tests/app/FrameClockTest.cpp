@@ -57,7 +57,7 @@ TEST(FrameClock, PacesTheCapsPeriodFromTheHighResolutionClock) {
         double t = 0;
         int sleeps = 0;
         auto now = [&t] { return t += 1e-6; };  // reading the counter takes a microsecond
-        auto sleep = [&](int ms) {  // a zero sleep only yields
+        auto sleep = [&](int ms) {              // a zero sleep only yields
             t += ms > 0 ? ms / 1000.0 + late : 0.00005;
             sleeps += ms > 0;
         };

@@ -117,8 +117,8 @@ TEST(GamepadInput, TheDpadOrStickMovesTheFocusAndAConfirmsIt) {
 
 TEST(GamepadInput, KeyHintsNameThePadsButtonsOnceAPadWasUsedLast) {
     PadScreen s;
-    auto* label = s.engine.CreateObject("Hint", s.engine.Find("Canvas"))
-                      ->AddComponent<platform::Text>();
+    auto* label =
+        s.engine.CreateObject("Hint", s.engine.Find("Canvas"))->AddComponent<platform::Text>();
     auto* hint = label->gameObject->AddComponent<platform::KeyHint>();
     hint->text = label;
     hint->keyLabel = "1";

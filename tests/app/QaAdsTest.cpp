@@ -24,9 +24,9 @@ TEST(QaAds, TheAdVerbSetsTheLocalProviderForTheRestOfTheRun) {
         const char* card;  // the card just after the request
         const char* cup;   // isCoffee once the advert is over
     };
-    for (Case c : {Case{"ready", "showing=rewarded", "true"},
-                   Case{"early", "showing=rewarded", "false"},
-                   Case{"never", "showing=none", "false"}}) {
+    for (Case c :
+         {Case{"ready", "showing=rewarded", "true"}, Case{"early", "showing=rewarded", "false"},
+          Case{"never", "showing=none", "false"}}) {
         SCOPED_TRACE(c.mode);
         ScriptRun run(std::string(kToCoffee) + "ad " + c.mode +
                           "; tap BtnAd; inspect AdCanvas; wait 7; get isCoffee",

@@ -34,7 +34,8 @@ Outcome Brawler(const std::vector<std::string>& args) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return outcome;
     char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.output.append(buffer, n);
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        outcome.output.append(buffer, n);
     int raw = pclose(pipe);
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return outcome;
@@ -212,15 +213,17 @@ TEST_F(QaDriver, PathsStartAtARootOrAtANamedObjectBelowOne) {
     const std::string home =
         "until scene Intro 5; set curStage 8; call TransitionToScene Home 0.2 true; "
         "until scene Home 5; ";
-    Outcome run = Run(home + "inspect HomeCanvas/SceneCase/Case; inspect BtnCoffee/IndicCoffee; "
-                             "inspect HomeButtons/BtnBattle/Label");
+    Outcome run = Run(home +
+                      "inspect HomeCanvas/SceneCase/Case; inspect BtnCoffee/IndicCoffee; "
+                      "inspect HomeButtons/BtnBattle/Label");
     ASSERT_EQ(run.status, 0) << run.output;
-    for (const char* path : {"HomeCanvas/SceneCase/Case:", "/BtnCoffee/IndicCoffee:",
-                             "/HomeButtons/BtnBattle/Label:"})
+    for (const char* path :
+         {"HomeCanvas/SceneCase/Case:", "/BtnCoffee/IndicCoffee:", "/HomeButtons/BtnBattle/Label:"})
         EXPECT_NE(run.output.find(path), std::string::npos) << path << "\n" << run.output;
     Outcome missing = Run(home + "inspect BtnCoffee/Nothing");
     EXPECT_NE(missing.status, 0);
-    EXPECT_NE(missing.output.find("no object BtnCoffee/Nothing"), std::string::npos) << missing.output;
+    EXPECT_NE(missing.output.find("no object BtnCoffee/Nothing"), std::string::npos)
+        << missing.output;
 }
 
 // -e text is read as a script file is: text that holds no command is an error before anything

@@ -31,7 +31,8 @@ TEST(QaDriverEnemies, ListsEveryEnemyOnOneLine) {
     Battle::State()->camPosX = 0;
     auto list = content::EnemyTemplates();
     auto spawn = [&](int entry, float x, int lane) {
-        auto* e = session.GetEngine().Instantiate(list[entry], {x, lane * -0.2f - 0.6f, 20})
+        auto* e = session.GetEngine()
+                      .Instantiate(list[entry], {x, lane * -0.2f - 0.6f, 20})
                       ->GetComponent<EnemyBase>();
         e->Init(lane, 0);
         return e;

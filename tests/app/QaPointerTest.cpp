@@ -29,10 +29,9 @@ public:
 
 struct PointerRun {
     // One folder per test: ctest runs the tests side by side.
-    std::filesystem::path dir =
-        testing_support::ScratchPath(
-            std::string("qa-pointer-") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = testing_support::ScratchPath(
+        std::string("qa-pointer-") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     CommandLine line;
     std::unique_ptr<GameSession> session;
     std::ostringstream out;
@@ -85,8 +84,8 @@ TEST(QaPointer, DragSpreadsTheWayOverFramesBetweenPressAndRelease) {
 
 TEST(QaPointer, BadPlacesAndNumbersStopTheScript) {
     PointerRun r;
-    for (const char* script : {"press 10", "move a 3", "drag 1,2 nowhere", "drag 1,2 3,4 0",
-                               "release 1 nan"})
+    for (const char* script :
+         {"press 10", "move a 3", "drag 1,2 nowhere", "drag 1,2 3,4 0", "release 1 nan"})
         EXPECT_EQ(r.Run(script), QaDriver::kBadScript) << script;
 }
 

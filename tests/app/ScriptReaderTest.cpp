@@ -79,11 +79,12 @@ TEST(ScriptReader, ABadValueOnALateLineStopsTheRunBeforeAnythingRuns) {
     for (const char* line : lines) {
         ScriptRun run(std::string("call SaveData; frames 20; ") + line);
         EXPECT_EQ(run.status, QaDriver::kBadScript) << line << "\n" << run.Text();
-        EXPECT_NE(run.Text().find("script error at line 3"), std::string::npos)
-            << line << "\n" << run.Text();
+        EXPECT_NE(run.Text().find("script error at line 3"), std::string::npos) << line << "\n"
+                                                                                << run.Text();
         EXPECT_EQ(run.Text().find("SaveData = done"), std::string::npos) << line;
         EXPECT_FALSE(std::filesystem::exists(run.dir / "prefs.json")) << line;
     }
-    ScriptRun fine("until scene Intro 5; drag 100,100 900,900 3; get headArr[19]; set headArr[19] 2");
+    ScriptRun fine(
+        "until scene Intro 5; drag 100,100 900,900 3; get headArr[19]; set headArr[19] 2");
     EXPECT_EQ(fine.status, QaDriver::kOk) << fine.Text();
 }

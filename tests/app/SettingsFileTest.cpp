@@ -171,10 +171,8 @@ TEST(WindowPlacementFit, TheSizeStaysInsideTheDisplayAndTheMinimum) {
     const struct {
         int width, height, displayWidth, displayHeight, fitWidth, fitHeight;
     } cases[] = {
-        {16384, 9216, 1920, 1080, 1920, 1080},
-        {320, 16384, 1920, 1080, 320, 1080},
-        {1280, 720, 1920, 1080, 1280, 720},
-        {1280, 720, 200, 100, 320, 180},
+        {16384, 9216, 1920, 1080, 1920, 1080}, {320, 16384, 1920, 1080, 320, 1080},
+        {1280, 720, 1920, 1080, 1280, 720},    {1280, 720, 200, 100, 320, 180},
         {320, 180, 3840, 2160, 320, 180},
     };
     for (const auto& c : cases) {

@@ -72,8 +72,9 @@ TEST(SvgFamily, BorrowsAnotherFamilysRowsWithTheLevelsShifted) {
     Write(dir / "bottle.family",
           "template Items/Bottle.svg\noutput Items/Bottle_%02d\nparams level glass\n"
           "1 #111111\n2 #222222\n3 #333333\n");
-    Write(dir / "icon.family", "# icons one below the bottles\ntemplate Icon.svg\n"
-                               "output Icons/Icon_%d\nrows bottle.family -1\n");
+    Write(dir / "icon.family",
+          "# icons one below the bottles\ntemplate Icon.svg\n"
+          "output Icons/Icon_%d\nrows bottle.family -1\n");
     ASSERT_EQ(Tool("list " + (dir / "icon.family").string() + " > " + (dir / "list").string()), 0);
     EXPECT_EQ(Read(dir / "list"), "Icons/Icon_1\nIcons/Icon_2\n");
     ASSERT_EQ(Tool("write " + (dir / "icon.family").string() + " " + (dir / "templates").string() +

@@ -37,9 +37,7 @@ struct KeyGame : WindowGame {
         SceneFlow::instance->TransitionToScene("Home", 0.2f, true);
         return RunUntil([&] { return Reachable("HomeCanvas/HomeButtons/BtnBattle"); }, 15);
     }
-    SceneHome& Scene() {
-        return *Engine().FindWithTag("SceneManager")->GetComponent<SceneHome>();
-    }
+    SceneHome& Scene() { return *Engine().FindWithTag("SceneManager")->GetComponent<SceneHome>(); }
 
     // Where the ring is, a button's or a touch area's object, and where a thing lies on the canvas.
     GameObject* Ringed() {
@@ -189,10 +187,12 @@ TEST(WindowKeys, EscapeGoesBackFromEveryScreen) {
     EXPECT_EQ(scene.state, "normal") << "in the room itself Escape has nothing to close";
 
     SceneFlow::instance->TransitionToScene("Battle", 0.2f, true);
-    ASSERT_TRUE(game.RunUntil([] {
-        LevelManager* level = Battle::Level();
-        return level && level->isPauseAvaliable;
-    }, 20));
+    ASSERT_TRUE(game.RunUntil(
+        [] {
+            LevelManager* level = Battle::Level();
+            return level && level->isPauseAvaliable;
+        },
+        20));
     // The hero is in before the fade has gone: a pause now would freeze the fade over its buttons.
     ASSERT_TRUE(game.Shown("GameCanvas/FadeCanvas"));
     game.Key(SDLK_ESCAPE);
@@ -247,10 +247,12 @@ TEST(WindowKeys, AKeyChosenOnTheControlsScreenIsKeptAcrossARestart) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Engine().ActiveScene() == "Home"; }, 20));
     EXPECT_EQ(game.Engine().input->bindings.KeyOf("1"), "Q");
     SceneFlow::instance->TransitionToScene("Battle", 0.2f, true);
-    ASSERT_TRUE(game.RunUntil([&] {
-        LevelManager* level = Battle::Level();
-        return level && level->isPauseAvaliable && !game.Shown("GameCanvas/FadeCanvas");
-    }, 20));
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            LevelManager* level = Battle::Level();
+            return level && level->isPauseAvaliable && !game.Shown("GameCanvas/FadeCanvas");
+        },
+        20));
     EXPECT_EQ(game.TextOf("HudCanvas/AttackBar/Btn_Leg/Key/Text"), "Q");
     game.Key(SDLK_1);
     EXPECT_EQ(game.Describe("Btn_Leg"), "ready") << "1 is no attack's key any more";

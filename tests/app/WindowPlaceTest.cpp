@@ -63,8 +63,8 @@ struct XServer {
         if (!fs::exists("/usr/bin/Xvfb") || !fs::exists("/usr/bin/openbox")) return;
         int fds[2];
         if (pipe(fds) != 0) return;
-        server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                        "1600x900x24", "-nolisten", "tcp"});
+        server = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1600x900x24",
+                        "-nolisten", "tcp"});
         close(fds[1]);
         pollfd wait{fds[0], POLLIN, 0};
         char number[16] = {};
@@ -90,8 +90,12 @@ struct Started {
 // What the X libraries keep for the process (the input method's bus connection) is theirs.
 struct LibrariesOwnTheirMemory {
 #if defined(__SANITIZE_ADDRESS__)
-    LibrariesOwnTheirMemory() { __lsan_disable(); }
-    ~LibrariesOwnTheirMemory() { __lsan_enable(); }
+    LibrariesOwnTheirMemory() {
+        __lsan_disable();
+    }
+    ~LibrariesOwnTheirMemory() {
+        __lsan_enable();
+    }
 #endif
 };
 

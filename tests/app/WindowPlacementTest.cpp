@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 class WindowPlacementTest : public ::testing::Test {
 protected:
     fs::path dir = testing_support::ScratchPath(
-        std::string("placement-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::string("placement-") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         platform::Log::SetEcho(false);
         fs::remove_all(dir);

@@ -50,8 +50,10 @@ TEST(WindowSignal, SigtermEndsAScriptedWindowRunAsAWindowClose) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string out = (dir / "out.txt").string();
-    std::vector<std::string> args = {BRAWLER_BINARY, "--window", "--data-dir", (dir / "data").string(),
-                                     "-e", "until scene Intro 60; set green 4321; call SaveData; wait 600"};
+    std::vector<std::string> args = {
+        BRAWLER_BINARY, "--window",
+        "--data-dir",   (dir / "data").string(),
+        "-e",           "until scene Intro 60; set green 4321; call SaveData; wait 600"};
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -97,8 +97,7 @@ TEST(SoundManager, FadeInFollowsTheMusicVolumeReadEachFrame) {
         bool fading;
     };
     for (Case c : {Case{0.0f, 0, 0.0f, 0.0f, false}, Case{0.0f, 30, 0.0f, 0.0f, false},
-                   Case{0.05f, 10, 0.05f, kFadeStep, false},
-                   Case{1.0f, 50, 0.51f, 1e-4f, true}}) {
+                   Case{0.05f, 10, 0.05f, kFadeStep, false}, Case{1.0f, 50, 0.51f, 1e-4f, true}}) {
         Sounds s;
         s.gm->musVolume = c.musVolume;
         s.sm->PlayMusic(1, true);
@@ -207,7 +206,12 @@ TEST(SoundManager, PlayWithCheckSharesOneLimitAcrossCallersButNotWithDeath) {
         {"activation after attack", [](SoundManager& sm) { sm.PlayWithCheck(27); }, 1},
         {"same sound twice", [](SoundManager& sm) { sm.PlayWithCheck(36); }, 1},
         {"a death", [](SoundManager& sm) { sm.Death(); }, 2},
-        {"after a new level", [](SoundManager& sm) { sm.InitLevel(); sm.PlayWithCheck(27); }, 2},
+        {"after a new level",
+         [](SoundManager& sm) {
+             sm.InitLevel();
+             sm.PlayWithCheck(27);
+         },
+         2},
     };
     for (const Case& c : cases) {
         Sounds s;

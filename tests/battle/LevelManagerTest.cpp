@@ -32,9 +32,9 @@ struct BattleFixture : testing_support::BattleWorld {
         gm->curLevel = level;
         AddLevelManager();
         for (int entry = 0; entry < 28; ++entry)
-            lm->enemyTemplates.push_back({"Entry" + std::to_string(entry), [entry](Engine& e) {
-                                              return e.CreateObject("Entry" + std::to_string(entry));
-                                          }});
+            lm->enemyTemplates.push_back(
+                {"Entry" + std::to_string(entry),
+                 [entry](Engine& e) { return e.CreateObject("Entry" + std::to_string(entry)); }});
         engine.Step(kFrame);  // Start
     }
     std::vector<GameObject*> Spawned() {
@@ -95,9 +95,9 @@ TEST(LevelManager, WonLevelsLeadToTheStoryPointsOnlyWithoutTheirFlags) {
         int stage, level, isCat, isPistol;
         const char* scene;
     };
-    for (const Case& c : {Case{0, 2, 0, 0, "Cutscene_0"}, Case{0, 2, 1, 0, "Battle"},
-                          Case{1, 3, 1, 0, "Cutscene_1"}, Case{1, 3, 1, 1, "Battle"},
-                          Case{0, 0, 0, 0, "Battle"}}) {
+    for (const Case& c :
+         {Case{0, 2, 0, 0, "Cutscene_0"}, Case{0, 2, 1, 0, "Battle"},
+          Case{1, 3, 1, 0, "Cutscene_1"}, Case{1, 3, 1, 1, "Battle"}, Case{0, 0, 0, 0, "Battle"}}) {
         BattleFixture f;
         f.gm->isCat = c.isCat;
         f.gm->isPistol = c.isPistol;

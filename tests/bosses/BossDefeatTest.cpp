@@ -51,7 +51,9 @@ TEST(Bosses, FallenTheyStayListedDanceTheHeroAndEndTheStageOnTheDesignsTimes) {
             if (stageAt == f.Now()) {
                 EXPECT_EQ(f.Banner(), "STAGE " + std::to_string(at.stage + 1));
             }
-            if (leftAt < 0) { EXPECT_TRUE(f.Listed(f.boss)) << "never freed"; }
+            if (leftAt < 0) {
+                EXPECT_TRUE(f.Listed(f.boss)) << "never freed";
+            }
         }
         std::vector<float> booms = f.sounds->Times(kExplosionSound);
         ASSERT_EQ(booms.size(), static_cast<size_t>(at.explosions));

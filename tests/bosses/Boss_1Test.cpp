@@ -51,7 +51,9 @@ TEST(Boss_1, StrikesOnceTheBikeStandsAfterFiveCountedLoopsThenAfterEveryTwo) {
             counts.push_back(r.boss->numMove);
         }
         EXPECT_EQ(r.moto->Enabled(), r.boss->numMove != 0) << "the bike stands only to strike";
-        if (r.Striking()) { EXPECT_EQ(r.boss->numMove, 0); }
+        if (r.Striking()) {
+            EXPECT_EQ(r.boss->numMove, 0);
+        }
         if (!wasStriking && r.Striking()) ++strikes;
         if (f.hero->CurHp() < hp) {
             ++hits;

@@ -30,8 +30,8 @@ std::string PathOf(const platform::GameObject& go) {
 // size laid out with the drawing font, as the window lays it out.
 class LabelFit : public testing::TestWithParam<const char*> {
 protected:
-    std::filesystem::path dir = testing_support::ScratchPath(
-        std::string("label-fit-") + GetParam());
+    std::filesystem::path dir =
+        testing_support::ScratchPath(std::string("label-fit-") + GetParam());
     std::unique_ptr<GameSession> session;
     platform::sdl::SdlTextCache font{nullptr};
     std::set<std::string> overflows;
@@ -66,9 +66,9 @@ protected:
                 if (fitted.fits) continue;
                 std::ostringstream what;
                 what << session->GetEngine().ActiveScene() << " " << PathOf(*label->gameObject)
-                     << " \"" << label->text << "\" takes " << fitted.size.x << "x"
-                     << fitted.size.y << " at " << fitted.pixelSize << " px in "
-                     << label->size.x << "x" << label->size.y;
+                     << " \"" << label->text << "\" takes " << fitted.size.x << "x" << fitted.size.y
+                     << " at " << fitted.pixelSize << " px in " << label->size.x << "x"
+                     << label->size.y;
                 overflows.insert(what.str());
             }
     }
@@ -118,8 +118,8 @@ TEST_P(LabelFit, NoLabelOverflowsItsBoxAtTheLargestTextSize) {
     Run("tap Btn_Continue; frames 2; set curStage 4; set curLevel 4;"
         "call TransitionToScene Battle 0.2 true; until scene Battle 5; wait 4");
     Look();
-    for (const char* scene : {"Cutscene_0", "Cutscene_1", "Cutscene_2", "Cutscene_3",
-                              "Cutscene_4", "Final"}) {
+    for (const char* scene :
+         {"Cutscene_0", "Cutscene_1", "Cutscene_2", "Cutscene_3", "Cutscene_4", "Final"}) {
         Run(std::string("call TransitionToScene ") + scene + " 0.2 true; until scene " + scene +
             " 5");
         Watch(10);

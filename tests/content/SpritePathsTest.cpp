@@ -55,16 +55,19 @@ protected:
 
 std::vector<Template> EveryTemplate() {
     std::vector<Template> all = content::EnemyTemplates();
-    for (Template t :
-         {content::BabyTemplate(), content::DogTemplate(), content::Boss0Template(),
-          content::Boss1Template(), content::Boss2Template(), content::Boss3Template(),
-          content::BatTemplate(), content::HeroTemplate(), content::HeroFigureTemplate(),
-          content::CatTemplate(), content::BottleTemplate(), content::BombTemplate(),
-          content::GrenadeTemplate(), content::SyringeTemplate(), content::DieFxTemplate(),
-          content::HitFxTemplate(), content::BottleFxTemplate(), content::MoneyTemplate(),
-          content::DamageNumberTemplate(), content::CritNumberTemplate(),
-          content::HeadTemplate(), content::BoneTemplate(1), content::BoneTemplate(2),
-          content::BoxTemplate(), content::SafeTemplate()})
+    for (Template t : {content::BabyTemplate(),         content::DogTemplate(),
+                       content::Boss0Template(),        content::Boss1Template(),
+                       content::Boss2Template(),        content::Boss3Template(),
+                       content::BatTemplate(),          content::HeroTemplate(),
+                       content::HeroFigureTemplate(),   content::CatTemplate(),
+                       content::BottleTemplate(),       content::BombTemplate(),
+                       content::GrenadeTemplate(),      content::SyringeTemplate(),
+                       content::DieFxTemplate(),        content::HitFxTemplate(),
+                       content::BottleFxTemplate(),     content::MoneyTemplate(),
+                       content::DamageNumberTemplate(), content::CritNumberTemplate(),
+                       content::HeadTemplate(),         content::BoneTemplate(1),
+                       content::BoneTemplate(2),        content::BoxTemplate(),
+                       content::SafeTemplate()})
         all.push_back(std::move(t));
     return all;
 }

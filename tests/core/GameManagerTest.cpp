@@ -197,8 +197,8 @@ TEST(GameManager, LoadFillsOneGroupAtTheEndOfEachOfTwelveFrames) {
     LoneRecord world(std::move(store));
     std::map<std::string, std::string> fresh = StoredFields(*world.gm);
     // The field that arrives at the end of each frame; all differ from their defaults.
-    const std::vector<std::string> arrivals = {"musVolume", "maxLevel",  "weaponID", "headArr",
-                                               "bodyArr",   "weaponArr", "green",    "upgrade",
+    const std::vector<std::string> arrivals = {"musVolume", "maxLevel",  "weaponID",  "headArr",
+                                               "bodyArr",   "weaponArr", "green",     "upgrade",
                                                "pass",      "numCase",   "isGrenade", "day"};
     for (const std::string& field : arrivals) ASSERT_NE(fresh[field], saved[field]) << field;
     world.gm->LoadData();
@@ -207,7 +207,8 @@ TEST(GameManager, LoadFillsOneGroupAtTheEndOfEachOfTwelveFrames) {
         std::map<std::string, std::string> now = StoredFields(*world.gm);
         EXPECT_EQ(now[arrivals[frame]], saved[arrivals[frame]]) << "frame " << frame + 1;
         if (frame + 1 < arrivals.size()) {
-            EXPECT_EQ(now[arrivals[frame + 1]], fresh[arrivals[frame + 1]]) << "frame " << frame + 1;
+            EXPECT_EQ(now[arrivals[frame + 1]], fresh[arrivals[frame + 1]])
+                << "frame " << frame + 1;
         }
     }
     EXPECT_EQ(StoredFields(*world.gm), saved);
@@ -304,11 +305,13 @@ TEST(GameManager, OutOfRangeSavedValuesAreBroughtIntoRangeWithOneLogLine) {
         auto store = SavedStore();
         std::string what;
         for (const Override& o : c.stored) {
-            std::visit([&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>) store->SetInt(o.key, v);
-                if constexpr (std::is_same_v<T, float>) store->SetFloat(o.key, v);
-            }, o.value);
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>) store->SetInt(o.key, v);
+                    if constexpr (std::is_same_v<T, float>) store->SetFloat(o.key, v);
+                },
+                o.value);
             what += std::string(o.key) + " ";
         }
         LoneRecord world(std::move(store));

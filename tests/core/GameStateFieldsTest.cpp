@@ -21,14 +21,20 @@ TEST(GameStateFields, SetBringsOutOfRangeValuesIntoRangeByTheLoadsRule) {
         bool logged;
     };
     const Case cases[] = {
-        {"curStage", "40", "20", true},       {"curStage", "-3", "0", true},
-        {"curStage", "7", "7", false},        {"headArr[3]", "-5", "-1", true},
-        {"headArr", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,20",
-         true},
-        {"pass[2]", "12", "9", true},         {"musVolume", "3", "1", true},
-        {"soundVolume", "0.25", "0.25", false}, {"maxLevel", "101", "100", true},
-        {"day", "-4", "1", true},            {"day", "2147483647", "2147483647", false},
-        {"adsCount", "-1", "0", true},       {"curLevel", "5", "5", false},
+        {"curStage", "40", "20", true},
+        {"curStage", "-3", "0", true},
+        {"curStage", "7", "7", false},
+        {"headArr[3]", "-5", "-1", true},
+        {"headArr", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,99",
+         "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,20", true},
+        {"pass[2]", "12", "9", true},
+        {"musVolume", "3", "1", true},
+        {"soundVolume", "0.25", "0.25", false},
+        {"maxLevel", "101", "100", true},
+        {"day", "-4", "1", true},
+        {"day", "2147483647", "2147483647", false},
+        {"adsCount", "-1", "0", true},
+        {"curLevel", "5", "5", false},
         {"curLevel", "6", "5", true},
     };
     QuietLog quiet;

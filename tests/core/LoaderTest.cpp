@@ -18,7 +18,7 @@ constexpr double kSlack = 1e-5;  // float rounding of the game clock
 // What one frame left behind.
 struct Moment {
     double time;
-    float bar;  // -1 once the loading screen is gone
+    float bar;              // -1 once the loading screen is gone
     std::string requested;  // sceenName
     std::string scene;
     bool canvasShown;
@@ -169,10 +169,10 @@ TEST(Loader, EachSceneStartsItsOwnMusic) {
         bool loop;
     };
     const Case cases[] = {
-        {"Battle", 1, true},      {"Home", 0, true},        {"Map", -1, false},
+        {"Battle", 1, true},       {"Home", 0, true},         {"Map", -1, false},
         {"Cutscene_2", 28, false}, {"Cutscene_3", 28, false}, {"Cutscene_4", 28, false},
-        {"Intro", 50, true},      {"Cutscene_0", 50, true},  {"Cutscene_1", 50, true},
-        {"Final", 50, true},      {"Loader", 50, true},     {"Stage_1", 50, true},
+        {"Intro", 50, true},       {"Cutscene_0", 50, true},  {"Cutscene_1", 50, true},
+        {"Final", 50, true},       {"Loader", 50, true},      {"Stage_1", 50, true},
     };
     for (const Case& c : cases) {
         GameInIntro game;

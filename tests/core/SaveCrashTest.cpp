@@ -74,7 +74,9 @@ TEST(SaveCrash, TheNextStartLoadsTheOldOrTheNewSaveWhole) {
             RunFrames(next.engine, 13);
             auto loaded = StoredFields(*next.gm);
             EXPECT_TRUE(loaded == oldFields || loaded == newFields);
-            if (crash == Crash::None && frame >= 13) { EXPECT_EQ(loaded, newFields); }
+            if (crash == Crash::None && frame >= 13) {
+                EXPECT_EQ(loaded, newFields);
+            }
         }
     }
     fs::remove_all(dir);

@@ -84,7 +84,10 @@ TEST(SaveLabel, ASaveUnderAnotherLabelIsKeptAsideAndNeverRotatedOut) {
             if (entry.path().string().find(".corrupt-") == std::string::npos) continue;
             const std::string kept = Bytes(entry.path());
             EXPECT_NE(kept.find(c.label), std::string::npos);
-            keptStage9 += kept.find(R"("curStage": {)" "\n" R"(      "type": "int",)" "\n"
+            keptStage9 += kept.find(R"("curStage": {)"
+                                    "\n"
+                                    R"(      "type": "int",)"
+                                    "\n"
                                     R"(      "value": 9)") != std::string::npos;
         }
         EXPECT_EQ(keptStage9, 1);

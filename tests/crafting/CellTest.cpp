@@ -13,11 +13,13 @@ struct Drop {
     int place;              // dropped near this place...
     float dx, dy;           // ...at this offset
     std::vector<int> after;
-    int sound;              // the sound of the drop
+    int sound;  // the sound of the drop
 };
 
 // The test log names a case instead of dumping its bytes.
-void PrintTo(const Drop& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Drop& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DropRule : public ::testing::TestWithParam<Drop> {};
 
@@ -50,21 +52,20 @@ constexpr int kBin = 38;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DropRule,
-    ::testing::Values(
-        Drop{"MoveToEmpty", {3}, 6, 20, -10, {0, 0, 0, 0, 0, 0, 3}, kPut},
-        Drop{"MergeEqual", {3, 0, 0, 3}, 3, -30, 25, {0, 0, 0, 4}, kMerge},
-        Drop{"NineteensMakeATwenty", {19, 0, 19}, 2, 0, 0, {0, 0, 20}, kMerge},
-        Drop{"OntoABoxReturns", {4, -1}, 1, 0, 0, {4, -1}, kPut},
-        Drop{"OntoAnotherLevelReturns", {4, 5}, 1, 0, 0, {4, 5}, kPut},
-        Drop{"TopLevelsNeverMerge", {20, 20}, 1, 0, 0, {20, 20}, kPut},
-        Drop{"BetweenTwoPlacesTheLowerWins", {3}, 5, 48, 0, {0, 0, 0, 0, 0, 3}, kPut},
-        Drop{"NearNoPlaceReturns", {3}, 0, 60, 55, {3}, kPut},
-        Drop{"NearerItsOwnPlaceStays", {3}, 0, 45, 0, {3}, kPut},
-        Drop{"LesserItemIntoTheBin", {3, 7}, -1, 0, 0, {0, 7}, kBin},
-        Drop{"BestItemComesBackFromTheBin", {7, 3}, -1, 0, 0, {7, 3}, kPut},
-        Drop{"LastItemComesBackFromTheBin", {3}, -1, 0, 0, {3}, kPut},
-        Drop{"EqualBestsBothStay", {7, 7}, -1, 0, 0, {7, 7}, kPut},
-        Drop{"ABoxCountsForTheBin", {3, -1}, -1, 0, 0, {3, -1}, kPut}),
+    ::testing::Values(Drop{"MoveToEmpty", {3}, 6, 20, -10, {0, 0, 0, 0, 0, 0, 3}, kPut},
+                      Drop{"MergeEqual", {3, 0, 0, 3}, 3, -30, 25, {0, 0, 0, 4}, kMerge},
+                      Drop{"NineteensMakeATwenty", {19, 0, 19}, 2, 0, 0, {0, 0, 20}, kMerge},
+                      Drop{"OntoABoxReturns", {4, -1}, 1, 0, 0, {4, -1}, kPut},
+                      Drop{"OntoAnotherLevelReturns", {4, 5}, 1, 0, 0, {4, 5}, kPut},
+                      Drop{"TopLevelsNeverMerge", {20, 20}, 1, 0, 0, {20, 20}, kPut},
+                      Drop{"BetweenTwoPlacesTheLowerWins", {3}, 5, 48, 0, {0, 0, 0, 0, 0, 3}, kPut},
+                      Drop{"NearNoPlaceReturns", {3}, 0, 60, 55, {3}, kPut},
+                      Drop{"NearerItsOwnPlaceStays", {3}, 0, 45, 0, {3}, kPut},
+                      Drop{"LesserItemIntoTheBin", {3, 7}, -1, 0, 0, {0, 7}, kBin},
+                      Drop{"BestItemComesBackFromTheBin", {7, 3}, -1, 0, 0, {7, 3}, kPut},
+                      Drop{"LastItemComesBackFromTheBin", {3}, -1, 0, 0, {3}, kPut},
+                      Drop{"EqualBestsBothStay", {7, 7}, -1, 0, 0, {7, 7}, kPut},
+                      Drop{"ABoxCountsForTheBin", {3, -1}, -1, 0, 0, {3, -1}, kPut}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Cell, ReleaseByItsPlaceOpensTheDialogAsAKnownItem) {

@@ -58,8 +58,9 @@ TEST(CraftHomeRun, BoxesMergeSortAndCloseAreThereAfterARestart) {
     EXPECT_NE(first.find("head stored 3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 headID=4"),
               std::string::npos)
         << first;
-    std::string second = game.Run("until scene Home 5; wait 0.5; grids; "
-                                  "expect headID 4; expect bodyID 3; expect weaponID 1");
+    std::string second = game.Run(
+        "until scene Home 5; wait 0.5; grids; "
+        "expect headID 4; expect bodyID 3; expect weaponID 1");
     EXPECT_NE(second.find("head stored 3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0 headID=4"),
               std::string::npos)
         << second;
@@ -83,20 +84,21 @@ int StoredItems(const std::string& grids) {
 
 TEST(CraftHomeRun, TheSafeOpensByItsCodeAndTheTenItemsAreStored) {
     TwoStarts game;
-    std::string first = game.Run(std::string("until scene Intro 5; set isCase 1; set pass 3,1,4; ") +
-                                 kGoHome +
-                                 "tap BtnCase; wait 0.3; "
-                                 "tap Wheel_0; tap Wheel_0; tap Wheel_0; tap Wheel_1; "
-                                 "tap Wheel_2; tap Wheel_2; tap Wheel_2; tap Wheel_2; "
-                                 "tap BtnCaseOpen; tap BtnCaseBack; "
-                                 "expect isCase 0; inspect SceneManager; wait 2.5; "
-                                 "tap CraftDialog/ItemDialod/Panel/Close; tap BtnCaseBack; wait 1; "
-                                 "inspect SceneManager; grids");
+    std::string first =
+        game.Run(std::string("until scene Intro 5; set isCase 1; set pass 3,1,4; ") + kGoHome +
+                 "tap BtnCase; wait 0.3; "
+                 "tap Wheel_0; tap Wheel_0; tap Wheel_0; tap Wheel_1; "
+                 "tap Wheel_2; tap Wheel_2; tap Wheel_2; tap Wheel_2; "
+                 "tap BtnCaseOpen; tap BtnCaseBack; "
+                 "expect isCase 0; inspect SceneManager; wait 2.5; "
+                 "tap CraftDialog/ItemDialod/Panel/Close; tap BtnCaseBack; wait 1; "
+                 "inspect SceneManager; grids");
     EXPECT_NE(first.find("state=case"), std::string::npos) << "back is refused while it opens";
     EXPECT_NE(first.find("state=normal"), std::string::npos) << first;
     EXPECT_EQ(StoredItems(first), 10) << first;
-    std::string second = game.Run("until scene Home 5; wait 0.5; grids; expect isCase 0; "
-                                  "expect numCase 0");
+    std::string second = game.Run(
+        "until scene Home 5; wait 0.5; grids; expect isCase 0; "
+        "expect numCase 0");
     EXPECT_EQ(StoredItems(second), 10) << second;
 }
 
@@ -111,7 +113,9 @@ struct AdvertCase {
 };
 
 // The test log names a case instead of dumping its bytes.
-void PrintTo(const AdvertCase& c, std::ostream* os) { *os << c.mode; }
+void PrintTo(const AdvertCase& c, std::ostream* os) {
+    *os << c.mode;
+}
 
 class CraftHomeAdvert : public ::testing::TestWithParam<AdvertCase> {};
 
@@ -123,8 +127,8 @@ TEST_P(CraftHomeAdvert, TheSafesAdvertPaysOnlyWhenWatchedToTheEnd) {
                                kGoHome + "ad " + GetParam().mode +
                                "; tap BtnCase; wait 0.3; tap BtnCaseAd; wait 12; grids");
     EXPECT_EQ(StoredItems(out), GetParam().items) << out;
-    std::string after = game.Run("until scene Home 5; expect isCase " +
-                                 std::to_string(GetParam().isCase));
+    std::string after =
+        game.Run("until scene Home 5; expect isCase " + std::to_string(GetParam().isCase));
     EXPECT_EQ(after.find("expectation failed"), std::string::npos) << after;
 }
 

@@ -37,7 +37,8 @@ public:
     explicit RandomPlay(uint32_t seed) : rng_(seed) {
         s_.gm->curStage = Pick(0, 19);
         for (std::vector<int>* grid : {&s_.gm->headArr, &s_.gm->bodyArr, &s_.gm->weaponArr})
-            for (int& code : *grid) code = Chance(0.35) ? 0 : Chance(0.3) ? -1 : Chance(0.1) ? Pick(7, 20) : Pick(1, 6);
+            for (int& code : *grid)
+                code = Chance(0.35) ? 0 : Chance(0.3) ? -1 : Chance(0.1) ? Pick(7, 20) : Pick(1, 6);
         s_.Begin();
         s_.Open(kKinds[Pick(0, 2)]);
     }
@@ -46,13 +47,20 @@ public:
         Snapshot();
         int roll = Pick(0, 99);
         std::string what;
-        if (roll < 30) what = TapPlace();
-        else if (roll < 75) what = DragItem();
-        else if (roll < 82) what = SwitchPage();
-        else if (roll < 86) what = SortPage();
-        else if (roll < 94) what = CloseDialog();
-        else if (roll < 97) what = CloseAndReopen();
-        else what = SafeAddsItems();
+        if (roll < 30)
+            what = TapPlace();
+        else if (roll < 75)
+            what = DragItem();
+        else if (roll < 82)
+            what = SwitchPage();
+        else if (roll < 86)
+            what = SortPage();
+        else if (roll < 94)
+            what = CloseDialog();
+        else if (roll < 97)
+            what = CloseAndReopen();
+        else
+            what = SafeAddsItems();
         Check(what);
         // Most taps open the dialog; a player mostly closes it before going on.
         if (s_.DialogShown() && Chance(0.7)) s_.Dialog()->Close();
@@ -66,7 +74,8 @@ private:
     std::string TapPlace() {
         int i = Pick(0, 19);
         lastTouched_ = i;
-        if (Chance(0.5)) s_.TapPlace(i);
+        if (Chance(0.5))
+            s_.TapPlace(i);
         else if (Cell* cell = s_.CellAt(Page(), i)) {
             s_.engine.pointer->Tap(cell->gameObject);
             s_.Frames(1);
@@ -79,9 +88,12 @@ private:
         lastTouched_ = from;
         platform::Vec3 to;
         int target = Pick(0, 21);
-        if (target == 20) to = s_.engine.Find("Trash")->transform.Position();
-        else if (target == 21) to = s_.NearPlace(from, Pick(-150, 150), Pick(-150, 150));
-        else to = s_.NearPlace(target, Pick(-45, 45), Pick(-45, 45));
+        if (target == 20)
+            to = s_.engine.Find("Trash")->transform.Position();
+        else if (target == 21)
+            to = s_.NearPlace(from, Pick(-150, 150), Pick(-150, 150));
+        else
+            to = s_.NearPlace(target, Pick(-45, 45), Pick(-45, 45));
         s_.Drag(s_.PlaceWorld(from), to, Pick(1, 4));
         return "drag " + Page() + " " + std::to_string(from) + " to " + std::to_string(target);
     }
@@ -118,8 +130,9 @@ private:
         s_.screen->WriteBack();
         for (int n = 0; n < 3; ++n) {
             int kind = Pick(0, 2);
-            std::vector<int>& grid =
-                kind == 0 ? s_.gm->headArr : kind == 1 ? s_.gm->bodyArr : s_.gm->weaponArr;
+            std::vector<int>& grid = kind == 0   ? s_.gm->headArr
+                                     : kind == 1 ? s_.gm->bodyArr
+                                                 : s_.gm->weaponArr;
             auto empty = std::find(grid.begin(), grid.end(), 0);
             int level = s_.gm->GetBoxId(kKinds[kind]);
             if (empty != grid.end()) {
@@ -146,7 +159,8 @@ private:
         for (int k = 0; k < 3; ++k) {
             const std::vector<int>& after = s_.Working(kKinds[k]);
             ASSERT_EQ(after.size(), 20u) << what;
-            for (int code : after) ASSERT_TRUE(code >= -1 && code <= 20) << what << " code " << code;
+            for (int code : after)
+                ASSERT_TRUE(code >= -1 && code <= 20) << what << " code " << code;
             ASSERT_GE(ids[k], idsBefore_[k]) << what << ": a kind ID fell";
             ASSERT_GT(ids[k], Count(after).best) << what << ": the ID is above the best item";
             CheckCells(kKinds[k], what);

@@ -134,12 +134,14 @@ struct CraftScene {
     void TapPlace(int i) { Tap(PlaceWorld(i)); }
 
     std::vector<int>& Working(const std::string& kind) {
-        return kind == "head" ? screen->id_headArr : kind == "body" ? screen->id_bodyArr
-                                                                    : screen->id_weaponArr;
+        return kind == "head"   ? screen->id_headArr
+               : kind == "body" ? screen->id_bodyArr
+                                : screen->id_weaponArr;
     }
     Cell* CellAt(const std::string& kind, int i) {
-        auto& table = kind == "head" ? screen->headArr : kind == "body" ? screen->bodyArr
-                                                                        : screen->weaponArr;
+        auto& table = kind == "head"   ? screen->headArr
+                      : kind == "body" ? screen->bodyArr
+                                       : screen->weaponArr;
         return table[i].Get();
     }
     std::string CellSprite(const std::string& kind, int i) {

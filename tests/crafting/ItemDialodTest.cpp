@@ -18,7 +18,9 @@ struct DialogCase {
 };
 
 // The test log names a case instead of dumping its bytes.
-void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.type << c.level; }
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    *os << c.type << c.level;
+}
 
 class DialogTexts : public ::testing::TestWithParam<DialogCase> {};
 
@@ -35,20 +37,21 @@ TEST_P(DialogTexts, PictureHeadingBonusAndBand) {
     EXPECT_EQ(d->descriptionTxt->text, c.bonus);
     EXPECT_EQ(d->line->color, d->colorArr[c.band]);
     EXPECT_EQ(d->levelTxt->text, "Lv " + std::to_string(c.level)) << "the band not by colour alone";
-    EXPECT_EQ(d->line->gameObject->ActiveSelf(), c.isNew) << "the ribbon shows only under a heading";
+    EXPECT_EQ(d->line->gameObject->ActiveSelf(), c.isNew)
+        << "the ribbon shows only under a heading";
     EXPECT_EQ(s.gm->localstate, "Dialog");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, DialogTexts,
-    ::testing::Values(
-        DialogCase{"head", 1, false, "", "UI/Cells/Head0001", "HP +9", 0},
-        DialogCase{"head", 5, true, "New Item", "UI/Cells/Head0005", "HP +23", 0},
-        DialogCase{"body", 6, false, "", "UI/Cells/Body0006", "Armor +29", 1},
-        DialogCase{"body", 10, true, "New Item", "UI/Cells/Body0010", "Armor +80", 1},
-        DialogCase{"weapon", 11, false, "", "UI/Cells/Weapon0011", "Damage +104", 2},
-        DialogCase{"weapon", 16, true, "New Item", "UI/Cells/Weapon0016", "Damage +383", 3},
-        DialogCase{"head", 20, true, "New Item", "UI/Cells/Head0020", "HP +1090", 3}),
+    ::testing::Values(DialogCase{"head", 1, false, "", "UI/Cells/Head0001", "HP +9", 0},
+                      DialogCase{"head", 5, true, "New Item", "UI/Cells/Head0005", "HP +23", 0},
+                      DialogCase{"body", 6, false, "", "UI/Cells/Body0006", "Armor +29", 1},
+                      DialogCase{"body", 10, true, "New Item", "UI/Cells/Body0010", "Armor +80", 1},
+                      DialogCase{"weapon", 11, false, "", "UI/Cells/Weapon0011", "Damage +104", 2},
+                      DialogCase{"weapon", 16, true, "New Item", "UI/Cells/Weapon0016",
+                                 "Damage +383", 3},
+                      DialogCase{"head", 20, true, "New Item", "UI/Cells/Head0020", "HP +1090", 3}),
     [](const auto& info) {
         return std::string(info.param.type) + std::to_string(info.param.level);
     });

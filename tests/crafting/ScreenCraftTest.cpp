@@ -15,7 +15,9 @@ struct SortCase {
 };
 
 // The test log names a case instead of dumping its bytes.
-void PrintTo(const SortCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SortRule : public ::testing::TestWithParam<SortCase> {};
 
@@ -43,7 +45,9 @@ struct PageCase {
     const char* weapon;
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.page; }
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.page;
+}
 
 class Pages : public ::testing::TestWithParam<PageCase> {};
 
@@ -63,13 +67,14 @@ TEST_P(Pages, OpenShowsTheTitleFieldAndButtonPictures) {
     EXPECT_TRUE(s.screen->gameObject->ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, Pages,
-    ::testing::Values(
-        PageCase{"head", "Headdress", "UI/BtnHeadOn", "UI/BtnBodyOff", "UI/BtnWeaponOff"},
-        PageCase{"body", "Body Armor", "UI/BtnHeadOff", "UI/BtnBodyOn", "UI/BtnWeaponOff"},
-        PageCase{"weapon", "Melee Weapon", "UI/BtnHeadOff", "UI/BtnBodyOff", "UI/BtnWeaponOn"}),
-    [](const auto& info) { return std::string(info.param.page); });
+INSTANTIATE_TEST_SUITE_P(Kinds, Pages,
+                         ::testing::Values(PageCase{"head", "Headdress", "UI/BtnHeadOn",
+                                                    "UI/BtnBodyOff", "UI/BtnWeaponOff"},
+                                           PageCase{"body", "Body Armor", "UI/BtnHeadOff",
+                                                    "UI/BtnBodyOn", "UI/BtnWeaponOff"},
+                                           PageCase{"weapon", "Melee Weapon", "UI/BtnHeadOff",
+                                                    "UI/BtnBodyOff", "UI/BtnWeaponOn"}),
+                         [](const auto& info) { return std::string(info.param.page); });
 
 TEST(ScreenCraft, OpeningTheOpenPageChangesNothingAndDoesNotClick) {
     CraftScene s;

@@ -223,7 +223,8 @@ TEST(EnemyBase, ABurstOfHitsKeepsEveryNumberOnALineOfItsOwn) {
         std::vector<float> rests;
         for (const char* kind : {"NumDamag", "NumCrit"})
             for (GameObject* number : w.Roots(kind))
-                if (auto* fall = number->GetComponent<GravityObject>()) rests.push_back(fall->groundY);
+                if (auto* fall = number->GetComponent<GravityObject>())
+                    rests.push_back(fall->groundY);
         std::sort(rests.begin(), rests.end());
         for (size_t i = 1; i < rests.size(); ++i)
             ASSERT_GE(rests[i] - rests[i - 1], NumberRows::kRowHeight - 1e-4f)
@@ -312,7 +313,8 @@ TEST(EnemyBase, BurnsEveryHalfSecondAndASecondFlameChangesNothing) {
     w.Seconds(1.5f);
     EXPECT_EQ(enemy->curHp, 265);
     int fires = 0;
-    for (platform::Transform* child : enemy->transform().Children()) fires += child->gameObject->name == "Flame";
+    for (platform::Transform* child : enemy->transform().Children())
+        fires += child->gameObject->name == "Flame";
     EXPECT_EQ(fires, 1);
     EXPECT_EQ(w.Roots("NumCrit").size(), 0u) << "burn ticks are plain numbers";
 }

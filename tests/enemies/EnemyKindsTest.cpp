@@ -172,7 +172,9 @@ TEST(EnemyDualAttack, ItsHeadFliesOffAtDeathOnlyIfItStillHasIt) {
         EnemyWorld w;
         auto* diver = dynamic_cast<EnemyDualAttack*>(w.SpawnActive(kDiver));
         auto* strikes = diver->gameObject->AddComponent<Strikes>();
-        if (thrownFirst) { ASSERT_TRUE(w.RunUntil([&] { return strikes->count == 1; }, 4)); }
+        if (thrownFirst) {
+            ASSERT_TRUE(w.RunUntil([&] { return strikes->count == 1; }, 4));
+        }
         diver->Damage_Exposion(100000);
         w.Frames(1);
         SCOPED_TRACE(thrownFirst ? "after its throw" : "before its throw");
@@ -390,6 +392,8 @@ TEST(EnemyWorm, IsNeverKnockedBackWhereAThugIs) {
         w.Seconds(1);
         SCOPED_TRACE(enemy->type);
         EXPECT_EQ(enemy->transform().Position().x > x + 1, c.moves);
-        if (!c.moves) { EXPECT_FLOAT_EQ(enemy->transform().Position().x, x); }
+        if (!c.moves) {
+            EXPECT_FLOAT_EQ(enemy->transform().Position().x, x);
+        }
     }
 }

@@ -78,7 +78,6 @@ struct EnemyWorld : testing_support::BattleWorld {
         return enemy;
     }
 
-
     // The texts of the damage numbers in the air.
     std::vector<std::string> Numbers(const std::string& name = "NumDamag") {
         std::vector<std::string> texts;
@@ -93,7 +92,8 @@ struct EnemyWorld : testing_support::BattleWorld {
         platform::Transform* holder = group ? group->transform.Find(kind) : nullptr;
         int out = 0;
         if (holder)
-            for (platform::Transform* copy : holder->Children()) out += copy->gameObject->ActiveSelf();
+            for (platform::Transform* copy : holder->Children())
+                out += copy->gameObject->ActiveSelf();
         return out;
     }
     bool Listed(const EnemyBase* enemy) const {

@@ -51,10 +51,21 @@ TEST(PlayerDance, PlaysTurnsAndEndsFacingRight) {
         bool dancingAtFrame50;  // a crafting dance is running; a boss dance is not one
     };
     const Case cases[] = {
-        {"dance", [](HeroScene& s, int f) { if (f == 0) s.anim->Dance(); }, 5, 4, true},
+        {"dance",
+         [](HeroScene& s, int f) {
+             if (f == 0) s.anim->Dance();
+         },
+         5, 4, true},
         {"dance asked again while dancing",
-         [](HeroScene& s, int f) { if (f == 0 || f == 100) s.anim->Dance(); }, 5, 4, true},
-        {"boss dance", [](HeroScene& s, int f) { if (f == 0) s.anim->BossDance(); }, 81, 80, false},
+         [](HeroScene& s, int f) {
+             if (f == 0 || f == 100) s.anim->Dance();
+         },
+         5, 4, true},
+        {"boss dance",
+         [](HeroScene& s, int f) {
+             if (f == 0) s.anim->BossDance();
+         },
+         81, 80, false},
         {"boss dance over a running dance",
          [](HeroScene& s, int f) {
              if (f == 0) s.anim->Dance();

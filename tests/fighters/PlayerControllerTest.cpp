@@ -93,8 +93,8 @@ TEST(PlayerStats, StatsLineOnlyAtTheFirstLevelAndCoffeeDoublesTheFactor) {
         const std::string terminal = ::testing::internal::GetCapturedStderr();
         platform::Log::SetEcho(echoed);
         const auto& lines = platform::Log::Lines();
-        bool logged = std::find(lines.begin(), lines.end(), " HP: 267, Dmg: 16, Arm: 7") !=
-                      lines.end();
+        bool logged =
+            std::find(lines.begin(), lines.end(), " HP: 267, Dmg: 16, Arm: 7") != lines.end();
         EXPECT_EQ(logged, c.logged) << c.curLevel;
         EXPECT_EQ(terminal.find("HP:"), std::string::npos) << "a debug line, kept off the terminal";
         EXPECT_EQ(s.hero->x2factor, c.x2factor) << c.curLevel;
@@ -225,8 +225,8 @@ TEST(PlayerPunch, FivePercentCritIsAboutOneInTwenty) {
     s.StandBeforeEnemy();
     platform::Random::Seed(7);
     for (int i = 0; i < 2000; ++i) s.hero->Melee_Attack();
-    int crits = static_cast<int>(std::count_if(s.hits.begin(), s.hits.end(),
-                                               [](const Hit& h) { return h.isCrit; }));
+    int crits = static_cast<int>(
+        std::count_if(s.hits.begin(), s.hits.end(), [](const Hit& h) { return h.isCrit; }));
     EXPECT_GT(crits, 60);
     EXPECT_LT(crits, 140);
 }

@@ -11,10 +11,11 @@ using Mode = platform::LocalAdService::Mode;
 namespace {
 
 struct CoffeeFixture : HomeFixture {
-    explicit CoffeeFixture(int machine = 0) : HomeFixture([machine](GameManager& gm) {
-        gm.curStage = 4;
-        gm.isCoffeeMachine = machine;
-    }) {
+    explicit CoffeeFixture(int machine = 0)
+        : HomeFixture([machine](GameManager& gm) {
+              gm.curStage = 4;
+              gm.isCoffeeMachine = machine;
+          }) {
         Ads().showSeconds = 1;
     }
     bool HeroDrinks() { return Get<platform::Animator>("Player").IsInState("Player_Coffee"); }
@@ -68,8 +69,8 @@ TEST(CoffeeScreen, AVideoThatDoesNotPayGivesNoCup) {
         int adsCountAfter;
     };
     const Case cases[] = {
-        {"closed early by the player", [](CoffeeFixture& f) { f.Tap("AdsManager/AdCanvas/AdCard/Close"); },
-         Mode::Ready, 3},
+        {"closed early by the player",
+         [](CoffeeFixture& f) { f.Tap("AdsManager/AdCanvas/AdCard/Close"); }, Mode::Ready, 3},
         {"closed early by the provider", [](CoffeeFixture&) {}, Mode::ClosedEarly, 3},
         {"its screen closed and opened again meanwhile",
          [](CoffeeFixture& f) {
@@ -77,8 +78,7 @@ TEST(CoffeeScreen, AVideoThatDoesNotPayGivesNoCup) {
              f.Home().OpenCoffee();
          },
          Mode::Ready, 0},
-        {"a \"Case\" video while the coffee screen is open",
-         [](CoffeeFixture&) {}, Mode::Ready, 0},
+        {"a \"Case\" video while the coffee screen is open", [](CoffeeFixture&) {}, Mode::Ready, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

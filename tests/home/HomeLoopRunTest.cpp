@@ -40,14 +40,16 @@ TEST(HomeLoopRun, FromAFreshStoreThroughTheFirstStageHomeBuysAnUpgradeAndGoesOnT
     EXPECT_EQ(run.Count("state=CatSleep isSleep=true"), 1) << "the cat has joined: " << out;
     // The money label says what the game state holds, before and after the purchase.
     std::vector<std::string> money;
-    for (size_t at = out.find("green = "); at != std::string::npos; at = out.find("green = ", at + 1))
+    for (size_t at = out.find("green = "); at != std::string::npos;
+         at = out.find("green = ", at + 1))
         money.push_back(out.substr(at + 8, out.find('\n', at) - at - 8));
     ASSERT_EQ(money.size(), 2u) << out;
     EXPECT_NE(money[0], "0");
     EXPECT_LT(std::stoi(money[1]), std::stoi(money[0])) << "the upgrade was paid for";
     for (const std::string& m : money)
-        EXPECT_EQ(run.Count("GreenText: active=true position=(-260.000,455.000) text=\"" + m + "\"") +
-                      run.Count("GreenText: active=false position=(-260.000,455.000) text=\"" + m + "\""),
-                  1)
+        EXPECT_EQ(
+            run.Count("GreenText: active=true position=(-260.000,455.000) text=\"" + m + "\"") +
+                run.Count("GreenText: active=false position=(-260.000,455.000) text=\"" + m + "\""),
+            1)
             << m << ": " << out;
 }

@@ -41,8 +41,20 @@ const Screen kScreens[] = {
          f.Tap("BtnCraft");
          f.Seconds(0.5f);
      }},
-    {"crafting, body page", {}, [](HomeFixture& f) { f.Tap("BtnCraft"); f.Tap("BtnBody"); f.Seconds(0.5f); }},
-    {"crafting, weapon page", {}, [](HomeFixture& f) { f.Tap("BtnCraft"); f.Tap("BtnWeapon"); f.Seconds(0.5f); }},
+    {"crafting, body page",
+     {},
+     [](HomeFixture& f) {
+         f.Tap("BtnCraft");
+         f.Tap("BtnBody");
+         f.Seconds(0.5f);
+     }},
+    {"crafting, weapon page",
+     {},
+     [](HomeFixture& f) {
+         f.Tap("BtnCraft");
+         f.Tap("BtnWeapon");
+         f.Seconds(0.5f);
+     }},
     {"a new item",
      {},
      [](HomeFixture& f) {
@@ -59,13 +71,34 @@ const Screen kScreens[] = {
          f.Tap("Cell_head_1");
          f.Seconds(0.5f);
      }},
-    {"upgrades", {}, [](HomeFixture& f) { f.Tap("BtnUpgrade"); f.Seconds(0.5f); }},
-    {"the safe",
-     [](GameManager& gm) { gm.isCase = 1; },
-     [](HomeFixture& f) { f.Tap("BtnCase"); f.Seconds(0.5f); }},
-    {"no safe", [](GameManager& gm) { gm.isCase = 0; }, [](HomeFixture& f) { f.Tap("BtnCase"); f.Seconds(0.5f); }},
-    {"coffee", {}, [](HomeFixture& f) { f.Tap("BtnCoffee"); f.Seconds(0.5f); }},
-    {"settings", {}, [](HomeFixture& f) { f.Tap("BtnSettings"); f.Seconds(0.5f); }},
+    {"upgrades",
+     {},
+     [](HomeFixture& f) {
+         f.Tap("BtnUpgrade");
+         f.Seconds(0.5f);
+     }},
+    {"the safe", [](GameManager& gm) { gm.isCase = 1; },
+     [](HomeFixture& f) {
+         f.Tap("BtnCase");
+         f.Seconds(0.5f);
+     }},
+    {"no safe", [](GameManager& gm) { gm.isCase = 0; },
+     [](HomeFixture& f) {
+         f.Tap("BtnCase");
+         f.Seconds(0.5f);
+     }},
+    {"coffee",
+     {},
+     [](HomeFixture& f) {
+         f.Tap("BtnCoffee");
+         f.Seconds(0.5f);
+     }},
+    {"settings",
+     {},
+     [](HomeFixture& f) {
+         f.Tap("BtnSettings");
+         f.Seconds(0.5f);
+     }},
     {"the reset question",
      {},
      [](HomeFixture& f) {
@@ -80,7 +113,12 @@ const Screen kScreens[] = {
          f.Tap("Btn_Controls");
          f.Seconds(0.5f);
      }},
-    {"credits", {}, [](HomeFixture& f) { f.Tap("BtnCredits"); f.Seconds(0.5f); }},
+    {"credits",
+     {},
+     [](HomeFixture& f) {
+         f.Tap("BtnCredits");
+         f.Seconds(0.5f);
+     }},
     {"the map",
      {},
      [](HomeFixture& f) {

@@ -20,7 +20,9 @@ using home_test::HomeFixture;
 
 namespace {
 
-void AtStage(GameManager& gm, int stage) { gm.curStage = stage; }
+void AtStage(GameManager& gm, int stage) {
+    gm.curStage = stage;
+}
 
 }  // namespace
 
@@ -29,8 +31,8 @@ TEST(SceneHome, FeaturesUnlockWithTheStagesBehindThePlayer) {
         int stage;
         bool upgrade, safe, coffee;  // usable
     };
-    for (Case c : {Case{0, false, false, false}, Case{3, true, true, false},
-                   Case{4, true, true, true}}) {
+    for (Case c :
+         {Case{0, false, false, false}, Case{3, true, true, false}, Case{4, true, true, true}}) {
         SCOPED_TRACE(c.stage);
         HomeFixture f([&](GameManager& gm) { AtStage(gm, c.stage); });
         const std::pair<const char*, bool> buttons[] = {

@@ -137,10 +137,9 @@ TEST(ScreenSettings, LabelsFollowTheLanguageAndStayReadableInAnyOther) {
         const char* lit;
         const char* restart;  // the reset-and-restart button's label
     };
-    const Case cases[] = {
-        {"RU", "Настройки", "Сброс\nпрогресса", "Btn_Ru", "Сброс и\nперезапуск"},
-        {"EN", "Settings", "Reset\ndata", "Btn_En", "Reset and\nrestart"},
-        {"DE", "Settings", "Reset\ndata", nullptr, "Reset and\nrestart"}};
+    const Case cases[] = {{"RU", "Настройки", "Сброс\nпрогресса", "Btn_Ru", "Сброс и\nперезапуск"},
+                          {"EN", "Settings", "Reset\ndata", "Btn_En", "Reset and\nrestart"},
+                          {"DE", "Settings", "Reset\ndata", nullptr, "Reset and\nrestart"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         MenuWorld w;
@@ -151,7 +150,9 @@ TEST(ScreenSettings, LabelsFollowTheLanguageAndStayReadableInAnyOther) {
         EXPECT_EQ(w.m.settings->ResetTxt->text, c.reset);
         EXPECT_FALSE(w.TextOf("MusText").empty());
         EXPECT_FALSE(w.TextOf("SoundText").empty());
-        if (c.lit) { EXPECT_EQ(w.SpriteOf(c.lit), "UI/Menus/BtnLang_On"); }
+        if (c.lit) {
+            EXPECT_EQ(w.SpriteOf(c.lit), "UI/Menus/BtnLang_On");
+        }
         EXPECT_EQ(w.TextOf("Btn_ResetSave/Label"), c.restart);
         EXPECT_FALSE(w.TextOf("Btn_ManualSave/Label").empty());
         EXPECT_FALSE(w.TextOf("Btn_Unlock/Label").empty());

@@ -68,7 +68,6 @@ struct HudWorld : testing_support::BattleWorld {
     // What the level manager's start does for the HUD.
     void Begin() { hud.uiManager->Init(); }
 
-
     platform::GameObject* At(const std::string& path) {
         platform::GameObject* found = SceneQuery::Resolve(engine, path);
         EXPECT_NE(found, nullptr) << path;

@@ -22,8 +22,10 @@ struct Screen {
     Screen() {
         GameObject* base = engine.CreateObject("Base");
         base->AddComponent<Canvas>()->sortingOrder = 0;
-        for (auto [name, x, y] : {std::tuple{"TopLeft", -400, 200}, {"TopRight", 400, 200},
-                                  {"BottomLeft", -400, -200}, {"BottomRight", 400, -200}})
+        for (auto [name, x, y] : {std::tuple{"TopLeft", -400, 200},
+                                  {"TopRight", 400, 200},
+                                  {"BottomLeft", -400, -200},
+                                  {"BottomRight", 400, -200}})
             MakeButton(base, name, {float(x), float(y)});
         dialog = engine.CreateObject("Dialog");
         dialog->AddComponent<Canvas>()->sortingOrder = 5;
@@ -58,8 +60,8 @@ TEST(ButtonNavigator, MovesAcrossTheTappableButtonsOfWhateverScreenIsUp) {
     };
     const Step steps[] = {
         {{1, 0}, "TopLeft"},  // no focus yet: the top left one
-        {{1, 0}, "TopRight"},       {{0, -1}, "BottomRight"}, {{-1, 0}, "BottomLeft"},
-        {{-1, 0}, "BottomLeft"},  // nothing further that way: it stays
+        {{1, 0}, "TopRight"},    {{0, -1}, "BottomRight"},
+        {{-1, 0}, "BottomLeft"}, {{-1, 0}, "BottomLeft"},  // nothing further that way: it stays
         {{0.2f, 1}, "TopLeft"},
     };
     for (const Step& step : steps) {

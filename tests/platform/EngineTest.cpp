@@ -27,7 +27,8 @@ public:
         StartRoutine("frame", Frame());
         StartRoutine("fixed", Fixed());
         StartRoutine("end", End());
-        InvokeRepeating("call", [this] { journal_->push_back("delayed call"); }, 0, 0.02f);
+        InvokeRepeating(
+            "call", [this] { journal_->push_back("delayed call"); }, 0, 0.02f);
     }
     Routine Frame() {
         for (;;) {
@@ -79,7 +80,8 @@ TEST(Engine, LifecycleCallsComeInCreationOrderAndStartWaitsForTheNextFrame) {
     child->AddComponent<Recorder>(&journal, "c");
     EXPECT_TRUE(journal.empty()) << "nothing is alive while the tree is built";
     engine.EndBuild();
-    EXPECT_EQ(journal, (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p.Awake", "p.OnEnable", "c.Awake", "c.OnEnable"}));
     journal.clear();
     engine.Step(kFrame);
     EXPECT_EQ(Filter(journal, "Fixed"),

@@ -11,8 +11,8 @@ struct Seen {
 };
 
 Seen Frame(Input& input) {
-    Seen seen{input.PointerPressedThisFrame(), input.PointerReleasedThisFrame(), input.PointerHeld(),
-              input.PointerPosition()};
+    Seen seen{input.PointerPressedThisFrame(), input.PointerReleasedThisFrame(),
+              input.PointerHeld(), input.PointerPosition()};
     input.EndFrame();
     return seen;
 }

@@ -18,8 +18,9 @@ bool FromChars(const std::string& text, T& out) {
 }
 
 const char* const kTexts[] = {
-    "0", "1", "-2.5", "0.125", ".5", "5.", "1e3", "-1E-2", "3.4e38", "1e39", "-1e400", "inf",
-    "-infinity", "nan", "", "-", "+1", " 1", "1 ", "1x", "0x10", "1e", "e5", "1.2.3", "--1", "abc",
+    "0",    "1",      "-2.5", "0.125",     ".5",  "5.",    "1e3", "-1E-2", "3.4e38",
+    "1e39", "-1e400", "inf",  "-infinity", "nan", "",      "-",   "+1",    " 1",
+    "1 ",   "1x",     "0x10", "1e",        "e5",  "1.2.3", "--1", "abc",
 };
 
 }  // namespace
@@ -42,7 +43,9 @@ TEST(ParseNumber, DoublesReadAsFromCharsReadsThem) {
         double want = -7, got = -7;
         bool wanted = FromChars(text, want);
         ASSERT_EQ(ParseNumber(text, got), wanted) << '"' << text << '"';
-        if (wanted && !std::isnan(want)) { EXPECT_EQ(got, want) << text; }
+        if (wanted && !std::isnan(want)) {
+            EXPECT_EQ(got, want) << text;
+        }
     }
 }
 
@@ -53,12 +56,19 @@ TEST(ParseNumber, WholeNumbersTakeTheWholeTextOnly) {
         long value;
     };
     const Case cases[] = {
-        {"42", true, 42}, {"-3", true, -3}, {"", false, 0}, {"+3", false, 0},
-        {"4 ", false, 0}, {"1.5", false, 0}, {"99999999999999999999", false, 0},
+        {"42", true, 42},
+        {"-3", true, -3},
+        {"", false, 0},
+        {"+3", false, 0},
+        {"4 ", false, 0},
+        {"1.5", false, 0},
+        {"99999999999999999999", false, 0},
     };
     for (const Case& c : cases) {
         long value = -1;
         ASSERT_EQ(ParseNumber(c.text, value), c.ok) << c.text;
-        if (c.ok) { EXPECT_EQ(value, c.value) << c.text; }
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }

@@ -427,7 +427,7 @@ TEST_F(PointerRouterTest, SmallTargetsTakePressesAroundThemOnAPhone) {
         {{575, 300}, 120, {"panel"}},  // past its grown rect
         {{-265, 0}, 120, {"left"}},    // in left's picture, though right's grown rect holds it
         {{-248, 0}, 120, {"right"}},
-        {{-253, 0}, 120, {"right"}},   // between the pictures: the nearer
+        {{-253, 0}, 120, {"right"}},  // between the pictures: the nearer
         {{-257, 55}, 120, {"left"}},  // in both grown rects, nearer left's picture
         {{300, -420}, 120, {}},       // the wide button is 200 tall already
         {{40, 0}, 0, {}},             // beside the world cell, as drawn: nothing

@@ -196,8 +196,7 @@ protected:
     void SetUp() override {
         PrefStoreTest::SetUp();
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        root_ =
-            testing_support::ScratchPath("prefstore-" + name);
+        root_ = testing_support::ScratchPath("prefstore-" + name);
         fs::remove_all(root_);
         fs::create_directories(root_);
     }
@@ -657,7 +656,8 @@ TEST_F(FilePrefStoreTest, AHugeStringEntryIsDroppedAtTheLoadWithOneLine) {
     fs::create_directories(SaveDir());
     const std::string huge(FilePrefStore::kMaxStringBytes + 1, 'x');
     WriteBytes(MainFile(), WithEntries(R"({"wins": {"type": "int", "value": 2}, "junk": )"
-                                       R"({"type": "string", "value": ")" + huge + "\"}}"));
+                                       R"({"type": "string", "value": ")" +
+                                       huge + "\"}}"));
     FilePrefStore store(SaveDir());
     EXPECT_EQ(Describe(store.Entries()), Describe({{"wins", 2}}));
     ASSERT_EQ(Log::Lines().size(), 1u);

@@ -130,7 +130,8 @@ TEST(Routine, RoutinesStartedInsideAStepRunAtOnceAndThenKeepTheirStartOrder) {
         EXPECT_EQ(f.host->journal, expected) << children;
         f.Frames(1);
         expected.push_back("spawner again");
-        for (int i = 0; i < children; ++i) expected.push_back("child " + std::to_string(i) + " again");
+        for (int i = 0; i < children; ++i)
+            expected.push_back("child " + std::to_string(i) + " again");
         EXPECT_EQ(f.host->journal, expected) << children;
         f.Frames(1);
         EXPECT_EQ(f.engine.routines.Count(), 0u) << children;
@@ -191,15 +192,19 @@ TEST(Routine, EndOfFrameWaitsFollowOneAnotherFrameByFrame) {
 TEST(DelayedCalls, RunOnGameTimeInDueOrderAndEndWithTheirOwner) {
     Fixture f;
     std::vector<std::string> order;
-    f.host->Invoke("second", [&] { order.push_back("second"); }, 0.2f);
-    f.host->Invoke("first", [&] { order.push_back("first"); }, 0.1f);
-    f.host->Invoke("cancelled", [&] { order.push_back("cancelled"); }, 0.1f);
+    f.host->Invoke(
+        "second", [&] { order.push_back("second"); }, 0.2f);
+    f.host->Invoke(
+        "first", [&] { order.push_back("first"); }, 0.1f);
+    f.host->Invoke(
+        "cancelled", [&] { order.push_back("cancelled"); }, 0.1f);
     f.host->CancelInvoke("cancelled");
     f.Frames(30);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
 
     f.engine.time.timeScale = 0;
-    f.host->Invoke("paused", [&] { order.push_back("paused"); }, 0.1f);
+    f.host->Invoke(
+        "paused", [&] { order.push_back("paused"); }, 0.1f);
     f.Frames(30);
     EXPECT_TRUE(f.host->IsInvoking("paused"));
     f.engine.Destroy(f.host->gameObject);
@@ -211,8 +216,10 @@ TEST(DelayedCalls, RunOnGameTimeInDueOrderAndEndWithTheirOwner) {
 TEST(DelayedCalls, CallsDueInTheSameFrameKeepTheOrderTheyWereMade) {
     Fixture f;
     std::vector<std::string> order;
-    f.host->Invoke("load", [&] { order.push_back("load"); }, 0.2f);
-    f.host->Invoke("complete", [&] { order.push_back("complete"); }, 0.2f);
+    f.host->Invoke(
+        "load", [&] { order.push_back("load"); }, 0.2f);
+    f.host->Invoke(
+        "complete", [&] { order.push_back("complete"); }, 0.2f);
     f.Frames(13);
     EXPECT_EQ(order, (std::vector<std::string>{"load", "complete"}));
 }

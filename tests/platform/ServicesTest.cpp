@@ -54,8 +54,8 @@ TEST(HttpResult, AnswersAreSortedByStatus) {
         {200, HttpResult::Kind::Success},       {204, HttpResult::Kind::Success},
         {299, HttpResult::Kind::Success},       {199, HttpResult::Kind::ProtocolError},
         {302, HttpResult::Kind::ProtocolError}, {399, HttpResult::Kind::ProtocolError},
-        {400, HttpResult::Kind::ProtocolError},
-        {404, HttpResult::Kind::ProtocolError}, {503, HttpResult::Kind::ProtocolError},
+        {400, HttpResult::Kind::ProtocolError}, {404, HttpResult::Kind::ProtocolError},
+        {503, HttpResult::Kind::ProtocolError},
     };
     for (const Case& c : cases) {
         HttpResult r = HttpResult::FromResponse(c.status, "body");

@@ -19,7 +19,6 @@ struct EvenFont : platform::TextMetrics {
     int Ring(int) override { return 2; }
 };
 
-
 TEST(TextFit, LinesBreakAtSpacesKeepTheirOwnBreaksAndAWideWordStaysWhole) {
     EvenFont font;
     struct Case {
@@ -37,8 +36,7 @@ TEST(TextFit, LinesBreakAtSpacesKeepTheirOwnBreaksAndAWideWordStaysWhole) {
         {"unbreakable", 100, "unbreakable", false},
     };
     for (const Case& c : cases) {
-        FittedText fitted =
-            platform::LayOutText(font, c.text, 20, false, false, {c.boxWidth, 200});
+        FittedText fitted = platform::LayOutText(font, c.text, 20, false, false, {c.boxWidth, 200});
         EXPECT_EQ(fitted.lines, c.lines) << c.text;
         EXPECT_EQ(fitted.fits, c.fits) << c.text;
     }

@@ -400,13 +400,14 @@ TEST(Tween, ASetterOrCallbackMayStartManyAnimationsAndEachRunsFromTheNextPass) {
             },
             1, 2 * kEighth);
         level.SetEase(Ease::Linear).OnComplete([&] { startAll(); });
-        engine.Step(kEighth);  // the setter's first step
+        engine.Step(kEighth);                   // the setter's first step
         if (!fromSetter) engine.Step(kEighth);  // the end, and its callback
         ASSERT_TRUE(started) << fromSetter;
         EXPECT_EQ(movers.back()->transform.localPosition.x, 0) << fromSetter;
         Frames(engine, 2, kEighth);
         for (int i = 0; i < kMany; ++i)
-            ASSERT_FLOAT_EQ(movers[i]->transform.localPosition.x, float(i)) << fromSetter << " " << i;
+            ASSERT_FLOAT_EQ(movers[i]->transform.localPosition.x, float(i))
+                << fromSetter << " " << i;
     }
 }
 

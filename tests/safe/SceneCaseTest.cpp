@@ -35,9 +35,12 @@ struct SafeScene : CraftScene {
         for (size_t i = 0; i < digits.size(); ++i) safe->passArr[i]->Select(digits[i]);
     }
     int Stored(const std::vector<int>& grid) const {
-        return static_cast<int>(std::count_if(grid.begin(), grid.end(), [](int c) { return c != 0; }));
+        return static_cast<int>(
+            std::count_if(grid.begin(), grid.end(), [](int c) { return c != 0; }));
     }
-    int AllStored() const { return Stored(gm->headArr) + Stored(gm->bodyArr) + Stored(gm->weaponArr); }
+    int AllStored() const {
+        return Stored(gm->headArr) + Stored(gm->bodyArr) + Stored(gm->weaponArr);
+    }
 };
 
 TEST(SceneCase, ADrawnCodeNeverHoldsANineAndIsNever000) {

@@ -43,9 +43,9 @@ inline bool RunUntil(platform::Engine& engine, const std::function<bool()>& done
 
 // The keys of the save, in the order the save routine writes them.
 inline std::vector<std::string> SaveKeys() {
-    std::vector<std::string> keys = {"saveLabel", "soundVolume", "musVolume", "curStage",
-                                     "curLevel",  "maxLevel",    "headID",    "bodyID",
-                                     "weaponID"};
+    std::vector<std::string> keys = {"saveLabel", "soundVolume", "musVolume",
+                                     "curStage",  "curLevel",    "maxLevel",
+                                     "headID",    "bodyID",      "weaponID"};
     for (const char* prefix : {"headArr", "bodyArr", "weaponArr"})
         for (int i = 0; i < 20; ++i) keys.push_back(prefix + std::to_string(i));
     keys.push_back("green");
@@ -76,10 +76,11 @@ inline platform::PrefStore::EntryMap ResetSave() {
 inline std::map<std::string, std::string> StoredFields(const GameManager& gm) {
     std::map<std::string, std::string> fields;
     for (const char* name :
-         {"soundVolume", "musVolume", "curStage", "curLevel", "maxLevel", "headID", "bodyID",
-          "weaponID", "headArr", "bodyArr", "weaponArr", "green", "upgrade", "pass", "numCase",
-          "isCase", "isCat", "isPistol", "isFlame", "isMachinegun", "isGrenade",
-          "isCoffeeMachine", "isFinal", "day", "isPassword"})
+         {"soundVolume", "musVolume",       "curStage", "curLevel", "maxLevel",
+          "headID",      "bodyID",          "weaponID", "headArr",  "bodyArr",
+          "weaponArr",   "green",           "upgrade",  "pass",     "numCase",
+          "isCase",      "isCat",           "isPistol", "isFlame",  "isMachinegun",
+          "isGrenade",   "isCoffeeMachine", "isFinal",  "day",      "isPassword"})
         fields[name] = GameStateFields::Get(gm, name).value_or("?");
     return fields;
 }
@@ -124,7 +125,8 @@ struct BootedGame {
     }
     platform::PrefStore& Store() { return *engine.prefs; }
     bool RunUntilScene(const std::string& name, int maxFrames = 600) {
-        return RunUntil(engine, [&] { return engine.ActiveScene() == name; }, maxFrames);
+        return RunUntil(
+            engine, [&] { return engine.ActiveScene() == name; }, maxFrames);
     }
 };
 

@@ -4,13 +4,11 @@
 #include "core/GameManager.h"
 
 Autoplay::Autoplay(platform::Engine& engine, uint32_t seed)
-    : engine_(engine),
-      hands_(engine),
-      turn_(engine, hands_),
-      watch_(engine),
-      report_(seed) {}
+    : engine_(engine), hands_(engine), turn_(engine, hands_), watch_(engine), report_(seed) {}
 
-double Autoplay::GameSeconds() const { return engine_.time.time; }
+double Autoplay::GameSeconds() const {
+    return engine_.time.time;
+}
 
 CampaignEnd Autoplay::Play(std::optional<int> untilStage,
                            const std::function<void(const LevelRow&, const Autoplay&)>& onRow) {

@@ -46,7 +46,9 @@ bool BotHands::Drag(const platform::GameObject& from, const platform::GameObject
     return true;
 }
 
-void BotHands::Key(const std::string& key) { engine_.input->PressKey(key); }
+void BotHands::Key(const std::string& key) {
+    engine_.input->PressKey(key);
+}
 
 void BotHands::Feed() {
     if (frames_.empty()) return;
@@ -54,8 +56,14 @@ void BotHands::Feed() {
     frames_.pop_front();
     platform::Input& input = *engine_.input;
     switch (e.kind) {
-        case Kind::Down: input.PointerDown(e.at); break;
-        case Kind::Move: input.PointerMove(e.at); break;
-        case Kind::Up: input.PointerUp(e.at); break;
+        case Kind::Down:
+            input.PointerDown(e.at);
+            break;
+        case Kind::Move:
+            input.PointerMove(e.at);
+            break;
+        case Kind::Up:
+            input.PointerUp(e.at);
+            break;
     }
 }

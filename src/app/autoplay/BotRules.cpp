@@ -30,7 +30,9 @@ bool CloseMessage(BotTurn& t) {
 
 void Wait(BotTurn&) {}
 
-void WatchThenContinue(BotTurn& t) { t.Press(kContinue); }
+void WatchThenContinue(BotTurn& t) {
+    t.Press(kContinue);
+}
 
 // The box choice: the middle box holds the cat.
 void ChooseBox(BotTurn& t) {
@@ -48,7 +50,9 @@ void ChooseWeapon(BotTurn& t) {
 
 // Each attack button fires as soon as it is ready and an enemy with health left is in sight,
 // except the grenade, which waits for two.
-bool WantsToFire(int button, int inSight) { return inSight >= (button == 4 ? 2 : 1); }
+bool WantsToFire(int button, int inSight) {
+    return inSight >= (button == 4 ? 2 : 1);
+}
 
 void FireAttacks(BotTurn& t) {
     static const std::array<const char*, 6> kButtons = {
@@ -129,7 +133,9 @@ bool Unlocked(BotTurn& t, const std::string& button) {
 }
 
 // True the first time in this visit of the home: each feature is used once a visit.
-bool FirstTime(BotTurn& t, const std::string& what) { return t.Note(what)++ == 0; }
+bool FirstTime(BotTurn& t, const std::string& what) {
+    return t.Note(what)++ == 0;
+}
 
 // A cup when it costs no money: the advert's, or the machine's once it is owned.
 void Coffee(BotTurn& t) {

@@ -25,7 +25,9 @@ std::string Levels(const std::vector<int>& levels) {
 }
 
 // Rounded, so a value prints the same however it was summed up.
-double Rounded(double v) { return std::stod(Fixed(v, 3)); }
+double Rounded(double v) {
+    return std::stod(Fixed(v, 3));
+}
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -44,8 +46,8 @@ std::string CampaignReport::Csv() const {
             << Fixed(r.gameSeconds, 3) << ',' << r.frames << ',' << Fixed(r.heroHp, 1) << ','
             << Fixed(r.heroMaxHp, 1) << ',' << r.heroPower << ',' << Fixed(r.enemyHp, 1) << ','
             << r.kills << ',' << r.moneyBefore << ',' << r.after.money << ',' << r.after.headID
-            << ',' << r.after.bodyID << ',' << r.after.weaponID << ','
-            << Levels(r.after.upgrades) << ',' << r.after.day << '\n';
+            << ',' << r.after.bodyID << ',' << r.after.weaponID << ',' << Levels(r.after.upgrades)
+            << ',' << r.after.day << '\n';
     }
     return out.str();
 }

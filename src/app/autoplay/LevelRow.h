@@ -25,11 +25,11 @@ struct LevelRow {
     bool won = false;
     double gameSeconds = 0;
     long frames = 0;
-    float heroHp = 0;       // left at the level's last frame
+    float heroHp = 0;  // left at the level's last frame
     float heroMaxHp = 0;
-    int heroPower = 0;      // the hero's punch
-    float enemyHp = 0;      // the hit points of every enemy the level listed, summed
-    int kills = 0;          // regular enemies killed (a boss is not counted)
+    int heroPower = 0;  // the hero's punch
+    float enemyHp = 0;  // the hit points of every enemy the level listed, summed
+    int kills = 0;      // regular enemies killed (a boss is not counted)
     int moneyBefore = 0;
     Holdings after;  // at the level's last frame
 };

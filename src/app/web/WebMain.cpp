@@ -11,7 +11,9 @@ namespace {
 // The page lives until the tab closes; the runtime is never torn down.
 std::unique_ptr<WebPage> page;
 
-void Frame() { page->Frame(); }
+void Frame() {
+    page->Frame();
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* brawler_qa_answers() {
 
 // Another tab takes the game over: the save under way is finished now, frames run at once, as
 // a hidden tab gets no animation frames to finish it in.
-extern "C" EMSCRIPTEN_KEEPALIVE int brawler_settle_save() { return page ? page->SettleSave() : 1; }
+extern "C" EMSCRIPTEN_KEEPALIVE int brawler_settle_save() {
+    return page ? page->SettleSave() : 1;
+}
 
 // Arguments come from the page's address, as flags of the desktop program.
 int main(int argc, char** argv) {
@@ -39,7 +43,9 @@ int main(int argc, char** argv) {
     if (!WindowFrontEnd::OpenDisplay()) return 1;
     page = std::make_unique<WebPage>(*line);
     if (!page->Ready()) return 1;
-    EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+    EM_ASM({
+        if (Module.onFirstFrame) Module.onFirstFrame();
+    });
     if (line->scriptText && !line->scriptText->empty()) page->RunScript(*line->scriptText);
     emscripten_set_main_loop(Frame, 0, false);
     return 0;

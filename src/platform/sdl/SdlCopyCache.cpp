@@ -183,11 +183,10 @@ SdlCopyCache::Copy SdlCopyCache::Build(const Ask& ask) {
         h = static_cast<int>(std::ceil(maxY - std::floor(minY))) + 1;
         at = {-std::floor(minX), -std::floor(minY)};
     }
-    SDL_Texture* copy =
-        SDL_CreateTexture(renderer_,
-                          solid && degrees == 0 && tint.a == 255 ? solidFormat_
-                                                                 : Uint32{SDL_PIXELFORMAT_ARGB8888},
-                          SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* copy = SDL_CreateTexture(
+        renderer_,
+        solid && degrees == 0 && tint.a == 255 ? solidFormat_ : Uint32{SDL_PIXELFORMAT_ARGB8888},
+        SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return {};
     SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);  // a step's copy is drawn a little smaller

@@ -12,9 +12,9 @@
 namespace platform::sdl {
 namespace {
 
-constexpr int kFadeMs = 6;          // a stop or a restart fades the old sound out over this
-constexpr double kDrift = 0.15;     // seconds off the channel's time before a song follows it
-constexpr double kStartAt = 0.05;   // a song joined later than this starts where the channel is
+constexpr int kFadeMs = 6;         // a stop or a restart fades the old sound out over this
+constexpr double kDrift = 0.15;    // seconds off the channel's time before a song follows it
+constexpr double kStartAt = 0.05;  // a song joined later than this starts where the channel is
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));

@@ -17,11 +17,12 @@ namespace platform::sdl {
 struct MixerLibrary;
 
 // Plays the channel list through SDL_mixer. A clip's file (AudioClip::FileOf under the asset
-// folder) is loaded the first time the clip plays (until it is there, the clip is silent); a song (AudioClip::Streamed) is streamed from
-// its file on SDL_mixer's music stream, short clips each take a mixer channel. A channel starts
-// again whenever its play count moves or its clip changes; the clip it leaves fades out over a
-// few milliseconds, as do stops, so nothing clicks (a song stops at once: the game fades it). A song follows the channel's time when it
-// drifts from it, as after a pause of the whole program.
+// folder) is loaded the first time the clip plays (until it is there, the clip is silent); a song
+// (AudioClip::Streamed) is streamed from its file on SDL_mixer's music stream, short clips each
+// take a mixer channel. A channel starts again whenever its play count moves or its clip changes;
+// the clip it leaves fades out over a few milliseconds, as do stops, so nothing clicks (a song
+// stops at once: the game fades it). A song follows the channel's time when it drifts from it, as
+// after a pause of the whole program.
 class SdlMixerAudio : public AudioBackend {
 public:
     static constexpr int kRate = 44100;

@@ -80,7 +80,8 @@ void SdlParticles::AddCycle(const ParticleEffect& effect, int cycle, float age,
     float pixelsPerUnit = camera.PixelsPerUnit(screen).y;
     Vec2 origin = effect.transform().Position().xy();
     Vec2 shape{1, 1};  // half extents of a particle over its radius
-    if (e.sprite && textures_.Of(e.sprite) && e.sprite->pixelSize.x > 0 && e.sprite->pixelSize.y > 0)
+    if (e.sprite && textures_.Of(e.sprite) && e.sprite->pixelSize.x > 0 &&
+        e.sprite->pixelSize.y > 0)
         shape = e.sprite->pixelSize.x >= e.sprite->pixelSize.y
                     ? Vec2{1, e.sprite->pixelSize.y / e.sprite->pixelSize.x}
                     : Vec2{e.sprite->pixelSize.x / e.sprite->pixelSize.y, 1};
@@ -114,9 +115,9 @@ bool SdlParticles::DrawFromCopy(const Particle& p) {
                    static_cast<int>(std::lround(2 * p.half.y))};
     if (size.x < 1 || size.y < 1) return false;
     constexpr int kTurns = 360 / kTurnStepDegrees;
-    int step = static_cast<int>(
-                   std::lround(p.turn * 180 / std::numbers::pi_v<float> / kTurnStepDegrees)) %
-               kTurns;
+    int step =
+        static_cast<int>(std::lround(p.turn * 180 / std::numbers::pi_v<float> / kTurnStepDegrees)) %
+        kTurns;
     int degrees = (step < 0 ? step + kTurns : step) * kTurnStepDegrees;
     const SdlCopyCache::Copy* copy =
         copies_.Get(owner_, texture_, whole_, size, {size.x / 2.0f, size.y / 2.0f}, degrees,

@@ -44,7 +44,7 @@ private:
     SdlCopyCache& copies_;
     const void* owner_ = nullptr;  // the picture being drawn, for its copies
     SDL_Texture* texture_ = nullptr;
-    SDL_Rect whole_{};  // the texture's extent
+    SDL_Rect whole_{};            // the texture's extent
     SDL_Texture* dot_ = nullptr;  // a soft round spot
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -102,8 +102,10 @@ SDL_Rect SdlRenderer::GameArea(Vec2 screen) {
     Vec2 from = Canvas::AreaOrigin(screen);
     Vec2 to = from + Canvas::AreaSize(screen);
     const float slack = 0.01f;  // a float's error is no part pixel
-    int left = static_cast<int>(std::ceil(from.x - slack)), top = static_cast<int>(std::ceil(from.y - slack));
-    int right = static_cast<int>(std::floor(to.x + slack)), bottom = static_cast<int>(std::floor(to.y + slack));
+    int left = static_cast<int>(std::ceil(from.x - slack)),
+        top = static_cast<int>(std::ceil(from.y - slack));
+    int right = static_cast<int>(std::floor(to.x + slack)),
+        bottom = static_cast<int>(std::floor(to.y + slack));
     return {left, top, right - left, bottom - top};
 }
 

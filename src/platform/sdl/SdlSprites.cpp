@@ -156,8 +156,7 @@ bool SdlSprites::DrawFromCopy(const Quad& q, const Piece (&pieces)[4]) {
         Tint(texture, q.tint);
         BlendAs(texture, q.opaque);
     } else if ((copy = copies_.Get(q.sprite, q.texture, {0, 0, q.texW, q.texH}, size, {0, 0}, 0,
-                                   FlipOf(q.flipX, q.flipY), q.tint,
-                                   textures_.Opaque(q.sprite)))) {
+                                   FlipOf(q.flipX, q.flipY), q.tint, textures_.Opaque(q.sprite)))) {
         texture = copy->texture;
         from = {copy->width, copy->height};
     } else {

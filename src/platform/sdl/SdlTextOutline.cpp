@@ -22,10 +22,10 @@ Uint32 Over(Uint32 src, Uint32 dst, unsigned alpha) {
 
 void Stamp(SDL_Surface* from, SDL_Surface* to, int x, int y, unsigned alpha) {
     for (int row = 0; row < from->h; ++row) {
-        auto* in = reinterpret_cast<const Uint32*>(static_cast<Uint8*>(from->pixels) +
-                                                   row * from->pitch);
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) +
-                                              (row + y) * to->pitch) + x;
+        auto* in =
+            reinterpret_cast<const Uint32*>(static_cast<Uint8*>(from->pixels) + row * from->pitch);
+        auto* out =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + (row + y) * to->pitch) + x;
         for (int col = 0; col < from->w; ++col) out[col] = Over(in[col], out[col], alpha);
     }
 }

@@ -90,7 +90,8 @@ SDL_Texture* SdlTextures::Make(const Sprite* sprite) {
         texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                     SDL_TEXTUREACCESS_STREAMING, w, h);
         void* rows = nullptr;
-        if (!texture || SDL_LockTexture(texture, nullptr, &rows, &pitch) != 0) return rows = nullptr;
+        if (!texture || SDL_LockTexture(texture, nullptr, &rows, &pitch) != 0)
+            return rows = nullptr;
         pixels = {static_cast<uint32_t*>(rows), w, h, pitch};
         return rows;
     });

@@ -60,7 +60,8 @@ void SdlWidgets::DrawFocus(const SDL_FRect& rect, float scale) {
 void SdlWidgets::DrawImage(const Image& image, const SDL_FRect& rect) {
     SDL_Texture* texture = image.sprite ? textures_.Of(image.sprite) : nullptr;
     if (image.sprite && !texture) return;
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // sprites may copy it solid
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // sprites may copy it solid
     float fill = Clamp01(image.fillAmount);
     if (fill <= 0 || image.color.a <= 0) return;
     if (image.fillMethod == FillMethod::Radial360 && fill < 1) {
@@ -143,8 +144,9 @@ void SdlWidgets::DrawText(const Text& text, const SDL_FRect& rect, float scale) 
     if (text.color.a <= 0 || text.text.empty()) return;
     SDL_Color c = ToSdl(text.color);
     const FittedText& fitted = fits_.Fit(text, scale, text.GetEngine().textScale);
-    SdlTextCache::Style style{fitted.pixelSize, text.Bold(), c, std::max(1, static_cast<int>(rect.w)),
-                              text.alignment, ToSdl(text.outline)};
+    SdlTextCache::Style style{
+        fitted.pixelSize, text.Bold(),        c, std::max(1, static_cast<int>(rect.w)),
+        text.alignment,   ToSdl(text.outline)};
     const SdlTextCache::Label* label = text_.Get(fitted.lines, style);
     if (!label) return;
     float x = rect.x - label->inset;  // the outline may reach past the rect

@@ -16,8 +16,8 @@ void SdlWorldText::Draw(const TextRenderer& text, const Camera& camera, Vec2 scr
         std::lround(text.height * scale * std::fabs(t.LossyScale().y) * pixelsPerUnit));
     if (pixels < 4) return;
     SDL_Color c = ToSdl(text.color);
-    SdlTextCache::Style style{pixels, text.bold, c, 1 << 14, TextAlignment::Center,
-                              ToSdl(text.outline)};
+    SdlTextCache::Style style{
+        pixels, text.bold, c, 1 << 14, TextAlignment::Center, ToSdl(text.outline)};
     const SdlTextCache::Label* label = cache_.Get(text.text, style);
     if (!label) return;
     Vec2 at = camera.WorldToScreen(t.Position().xy(), screen);

@@ -13,7 +13,9 @@ struct FetchHttpClient::Request {
     HttpCallback done;
 };
 
-FetchHttpClient::~FetchHttpClient() { CancelInFlight(); }
+FetchHttpClient::~FetchHttpClient() {
+    CancelInFlight();
+}
 
 void FetchHttpClient::PostForm(std::string url, FormFields fields, float timeoutSeconds,
                                HttpCallback done) {
@@ -31,7 +33,8 @@ void FetchHttpClient::PostForm(std::string url, FormFields fields, float timeout
     attr.userData = request;
     attr.onsuccess = OnDone;
     attr.onerror = OnDone;
-    if (emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str())) inFlight_.push_back(fetch);
+    if (emscripten_fetch_t* fetch = emscripten_fetch(&attr, url.c_str()))
+        inFlight_.push_back(fetch);
 }
 
 void FetchHttpClient::OnDone(emscripten_fetch_t* fetch) {
@@ -39,13 +42,12 @@ void FetchHttpClient::OnDone(emscripten_fetch_t* fetch) {
     FetchHttpClient& client = *request->client;
     std::erase(client.inFlight_, fetch);
     // The browser shows no status when it could not reach the host, refused it or gave up.
-    HttpResult result = fetch->status == 0
-                            ? HttpResult::ConnectionError(fetch->statusText[0]
-                                                              ? fetch->statusText
-                                                              : "the browser could not reach the host")
-                            : HttpResult::FromResponse(
-                                  fetch->status,
-                                  std::string(fetch->data, static_cast<size_t>(fetch->numBytes)));
+    HttpResult result =
+        fetch->status == 0
+            ? HttpResult::ConnectionError(
+                  fetch->statusText[0] ? fetch->statusText : "the browser could not reach the host")
+            : HttpResult::FromResponse(
+                  fetch->status, std::string(fetch->data, static_cast<size_t>(fetch->numBytes)));
     client.Finish(std::move(request->done), std::move(result));
     Close(fetch);
 }

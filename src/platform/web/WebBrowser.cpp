@@ -4,6 +4,9 @@
 
 namespace {
 
+// The bodies below are JavaScript, which clang-format would take for C++.
+// clang-format off
+
 // A blocked pop-up gives no tab.
 EM_JS(int, OpenInNewTab, (const char* url), {
     const tab = window.open(UTF8ToString(url), "_blank");
@@ -19,14 +22,22 @@ EM_JS(void, ToggleFullscreenPage, (), {
     if (typeof toggleFullscreen === "function") toggleFullscreen();
 });
 
+// clang-format on
+
 }  // namespace
 
 namespace platform::web {
 
-bool WebBrowser::Open(const std::string& url) { return OpenInNewTab(url.c_str()) != 0; }
+bool WebBrowser::Open(const std::string& url) {
+    return OpenInNewTab(url.c_str()) != 0;
+}
 
-bool WebBrowser::CanFillScreen() const { return FullscreenEnabled() != 0; }
+bool WebBrowser::CanFillScreen() const {
+    return FullscreenEnabled() != 0;
+}
 
-void WebBrowser::ToggleFillScreen() { ToggleFullscreenPage(); }
+void WebBrowser::ToggleFillScreen() {
+    ToggleFullscreenPage();
+}
 
 }  // namespace platform::web

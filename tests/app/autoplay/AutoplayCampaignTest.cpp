@@ -20,8 +20,12 @@ TEST(AutoplayCampaignTest, FirstTwoStagesFromAFreshStore) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const LevelRow& r = rows[i];
         ASSERT_TRUE(r.stage == 1 || r.stage == 2) << "row " << i;
-        if (r.won) { EXPECT_EQ(r.level, ++wonInStage[r.stage]) << "row " << i; }
-        if (i > 0) { EXPECT_LE(r.moneyBefore, rows[i - 1].after.money) << "row " << i; }
+        if (r.won) {
+            EXPECT_EQ(r.level, ++wonInStage[r.stage]) << "row " << i;
+        }
+        if (i > 0) {
+            EXPECT_LE(r.moneyBefore, rows[i - 1].after.money) << "row " << i;
+        }
         EXPECT_GE(r.after.money, r.moneyBefore) << "row " << i;
     }
     EXPECT_EQ(wonInStage[1], 5);

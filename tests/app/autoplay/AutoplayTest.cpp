@@ -13,7 +13,8 @@ namespace {
 // in the box choice and comes home with the stage done.
 TEST(AutoplayStoryTest, WinsTheFirstStageAndFindsTheCat) {
     AutoplayRun run;
-    run.Prepare("until scene Intro 5; call TransitionToScene Battle 0.2 false; until scene Battle 5");
+    run.Prepare(
+        "until scene Intro 5; call TransitionToScene Battle 0.2 false; until scene Battle 5");
     const CampaignEnd& end = run.Play(1);
     ASSERT_EQ(end.result, "reached") << end.reason;
     const auto& rows = run.bot->Report().Rows();
@@ -24,7 +25,9 @@ TEST(AutoplayStoryTest, WinsTheFirstStageAndFindsTheCat) {
         EXPECT_TRUE(rows[i].won) << "level " << i + 1;
         EXPECT_GT(rows[i].kills, 0);
         EXPECT_GT(rows[i].after.money, rows[i].moneyBefore);
-        if (i > 0) { EXPECT_EQ(rows[i].moneyBefore, rows[i - 1].after.money); }
+        if (i > 0) {
+            EXPECT_EQ(rows[i].moneyBefore, rows[i - 1].after.money);
+        }
     }
     EXPECT_EQ(GameManager::instance->isCat, 1);
     EXPECT_EQ(GameManager::instance->curStage, 1);
@@ -35,8 +38,9 @@ TEST(AutoplayStoryTest, SameSeedSameReport) {
     std::string csv[2], summary[2];
     for (int i = 0; i < 2; ++i) {
         AutoplayRun run(3, "SameSeedSameReport" + std::to_string(i));
-        run.Prepare("until scene Intro 5; call TransitionToScene Battle 0.2 false;"
-                    "until scene Battle 5");
+        run.Prepare(
+            "until scene Intro 5; call TransitionToScene Battle 0.2 false;"
+            "until scene Battle 5");
         summary[i] = run.bot->Report().Summary(run.Play(1));
         csv[i] = run.bot->Report().Csv();
     }
@@ -48,8 +52,9 @@ TEST(AutoplayStoryTest, SameSeedSameReport) {
 // home, which ends the campaign.
 TEST(AutoplayStoryTest, SolvesTheBatteryAndFinishes) {
     AutoplayRun run;
-    run.Prepare("until scene Intro 5; set curStage 20; call TransitionToScene Final 0.2 true;"
-                "until scene Final 5");
+    run.Prepare(
+        "until scene Intro 5; set curStage 20; call TransitionToScene Final 0.2 true;"
+        "until scene Final 5");
     const CampaignEnd& end = run.Play();
     EXPECT_EQ(end.result, "finished") << end.reason;
     EXPECT_EQ(run.GetEngine().ActiveScene(), "Home");
@@ -59,8 +64,9 @@ TEST(AutoplayStoryTest, SolvesTheBatteryAndFinishes) {
 // closes it there, leaves the safe and goes on to the battle.
 TEST(AutoplayStoryTest, ClosesTheNewItemDialogOverTheSafe) {
     AutoplayRun run;
-    run.Prepare("until scene Intro 5; set curStage 8; set isCase 1; call SaveData; wait 0.5; "
-                "call TransitionToScene Home 0.2 true; until scene Home 5; wait 1.5");
+    run.Prepare(
+        "until scene Intro 5; set curStage 8; set isCase 1; call SaveData; wait 0.5; "
+        "call TransitionToScene Home 0.2 true; until scene Home 5; wait 1.5");
     BotHands hands(run.GetEngine());
     BotTurn turn(run.GetEngine(), hands);
     const BotRules::Rule& atHome = BotRules::ByScene().at("Home");
@@ -73,7 +79,8 @@ TEST(AutoplayStoryTest, ClosesTheNewItemDialogOverTheSafe) {
                                             turn.Find("CraftDialog/ItemDialod"));
     }
     EXPECT_TRUE(dialogOverSafe) << "the shower raised no new best item";
-    EXPECT_NE(run.GetEngine().ActiveScene(), "Home") << HomeView::State(run.GetEngine()).value_or("");
+    EXPECT_NE(run.GetEngine().ActiveScene(), "Home")
+        << HomeView::State(run.GetEngine()).value_or("");
 }
 
 // A scene the bot has no rule for ends the run at once, with the scene named.

@@ -36,7 +36,8 @@ struct Screen {
         camera->AddComponent<platform::Camera>();
         auto* canvas = content::ui::MakeCanvas(engine, "Canvas", 0);
         left = content::ui::MakeButton(engine, canvas, "Left", {-400, 0}, {200, 100}, {1, 1, 1, 1});
-        right = content::ui::MakeButton(engine, canvas, "Right", {400, 200}, {200, 100}, {1, 1, 1, 1});
+        right =
+            content::ui::MakeButton(engine, canvas, "Right", {400, 200}, {200, 100}, {1, 1, 1, 1});
         left->onClick.AddListener([this] { ++leftClicks; });
         right->onClick.AddListener([this] { ++rightClicks; });
         panel = content::ui::MakeImage(engine, canvas, "Panel", {-400, 0}, {600, 400}, {0, 0, 0, 1})

@@ -81,8 +81,10 @@ TEST(SdlCopyCache, ASizeThatPassesByIsAnsweredByItsStepAndOneThatHoldsByItsOwn) 
     struct Case {
         SDL_Point size;
         SDL_Rect src;
-    } cases[] = {{{30, 15}, {0, 0, 40, 20}}, {{55, 550}, {0, 0, 100, 1000}},
-                 {{220, 10}, {0, 0, 200, 9}}, {{1, 1}, {0, 0, 40, 20}}};
+    } cases[] = {{{30, 15}, {0, 0, 40, 20}},
+                 {{55, 550}, {0, 0, 100, 1000}},
+                 {{220, 10}, {0, 0, 200, 9}},
+                 {{1, 1}, {0, 0, 40, 20}}};
     for (const Case& c : cases) {
         SDL_Point step = SdlCopyCache::StepOf(c.size, c.src);
         EXPECT_GE(step.x, c.size.x);

@@ -32,8 +32,8 @@ struct Screen {
             for (int x = 0; x < 32; ++x)
                 pixels[y * 32 + x] = a << 24 | (r ? r - x * 4 : x * 4) << 16 |
                                      (g ? g - y * 4 : y * 4) << 8 | (b ? b - x - y : 0);
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, 32, 32);
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 32, 32);
         SDL_UpdateTexture(t, nullptr, pixels.data(), 32 * 4);
         SDL_SetTextureBlendMode(t, blend);
         return t;

@@ -32,8 +32,8 @@ struct SdlMixerAudioTest : testing::Test {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         fs::remove_all(assets);
         // A song file holds one turn of its loop, shorter than the clip that repeats it.
-        for (auto [clip, seconds] : {std::pair{&hit, 0.3f}, {&swing, 0.3f}, {&song, 4.0f},
-                                     {&other, 4.0f}}) {
+        for (auto [clip, seconds] :
+             {std::pair{&hit, 0.3f}, {&swing, 0.3f}, {&song, 4.0f}, {&other, 4.0f}}) {
             fs::create_directories((assets / AudioClip::FileOf(clip->name)).parent_path());
             platform::PcmSamples pcm;
             pcm.frames.assign(static_cast<size_t>(seconds * platform::PcmSamples::kRate), 0.25f);

@@ -243,8 +243,8 @@ TEST(SdlRenderer, TheWorldKeepsToTheCanvasAreaBetweenBlackBars) {
         EXPECT_TRUE(Near(PixelAt(image, rightEdge.x, rightEdge.y), dimBlue, 30));
         for (int x = 0; x < c.w; ++x) {
             Rgb p = PixelAt(image, x, leftEdge.y);
-            ASSERT_TRUE(p.r < 150 && p.g < 150 && p.b < 150) << "undimmed column " << x << " "
-                                                               << Show(p);
+            ASSERT_TRUE(p.r < 150 && p.g < 150 && p.b < 150)
+                << "undimmed column " << x << " " << Show(p);
         }
     }
 }
@@ -367,7 +367,8 @@ TEST(SdlRenderer, AStillFrameIsOnlyLookedAtAndAnyChangeIsDrawn) {
     auto* label = w.e.CreateObject("label", canvas)->AddComponent<Text>();
     label->size = {300, 80};
     label->text = "Stage 1";
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* target =
+        SDL_CreateRGBSurfaceWithFormat(0, 1600, 900, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* software = SDL_CreateSoftwareRenderer(target);
     {
         sdl::SdlRenderer frames(software);
@@ -388,10 +389,19 @@ TEST(SdlRenderer, AStillFrameIsOnlyLookedAtAndAnyChangeIsDrawn) {
             std::function<void()> change;
         } cases[] = {
             {"moved", [&] { w.renderer->transform().localPosition.x += 0.5f; }},
-            {"tinted", [&] { w.renderer->color = {1, 0.5f, 0.5f, 1}; }},
+            {"tinted",
+             [&] {
+                 w.renderer->color = {1, 0.5f, 0.5f, 1};
+             }},
             {"flipped", [&] { w.renderer->flipX = true; }},
-            {"scrolled", [&] { w.renderer->textureOffset = {0.25f, 0}; }},
-            {"a new backdrop colour", [&] { Camera::Main(w.e)->backgroundColor = {0, 0, 1, 1}; }},
+            {"scrolled",
+             [&] {
+                 w.renderer->textureOffset = {0.25f, 0};
+             }},
+            {"a new backdrop colour",
+             [&] {
+                 Camera::Main(w.e)->backgroundColor = {0, 0, 1, 1};
+             }},
             {"a bar filling", [&] { bar->fillAmount = 0.5f; }},
             {"a label's text", [&] { label->text = "Stage 2"; }},
             {"the target lost its picture", [&] { frames.Invalidate(); }},

@@ -75,7 +75,8 @@ TEST(SdlTextures, KeepPicturesAtTheSizeTheyAreDrawn) {
         SDL_Texture* half = textures.Of(stripes.get());
         SDL_Surface* read = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_SetRenderTarget(renderer, half);
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels,
+                             read->pitch);
         SDL_SetRenderTarget(renderer, nullptr);
         auto at = [&](int x) { return static_cast<uint32_t*>(read->pixels)[4 * 16 + x]; };
         EXPECT_EQ(at(2), 0xFFC80A0Au);
