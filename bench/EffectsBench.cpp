@@ -5,44 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "content/EffectTemplates.h"
 #include "effects/GravityObject.h"
 #include "effects/Money.h"
 #include "effects/NumPop.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counts every heap allocation of the program; GCC takes the malloc/free pairing for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using platform::GameObject;
 using platform::Ref;
@@ -69,12 +40,12 @@ public:
     }
 
     void Frame(int slots) {
-        long before = allocations.load(std::memory_order_relaxed);
+        long before = bench::allocations.load(std::memory_order_relaxed);
         engine_.Step(kFrame);
-        long stepped = allocations.load(std::memory_order_relaxed);
+        long stepped = bench::allocations.load(std::memory_order_relaxed);
         TopUp(slots);
         stepAllocs += stepped - before;
-        throwAllocs += allocations.load(std::memory_order_relaxed) - stepped;
+        throwAllocs += bench::allocations.load(std::memory_order_relaxed) - stepped;
     }
     void Frame() { Frame(static_cast<int>(std::max(notes_.size(), thrown_.size()))); }
     size_t InFlight() const { return notes_.size() + thrown_.size(); }

@@ -16,7 +16,7 @@ import matplotlib
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
-from plot_balance import read_rows  # noqa: E402
+from plot_balance import read_rows, save_figure  # noqa: E402
 
 MODES = (("plain", "without assist", "tab:red"),
          ("assist", "assist mode (enemies deal 60 %)", "tab:blue"))
@@ -52,9 +52,7 @@ def plot_first_try(modes, out):
     ax.set_ylabel("% of seeds")
     ax.set_title(f"Stages cleared at the first try ({len(modes[0][1])} seeds)")
     ax.legend(fontsize=8)
-    fig.tight_layout()
-    fig.savefig(out / "assist_first_try.png", dpi=110)
-    plt.close(fig)
+    save_figure(fig, out, "assist_first_try.png")
 
 
 def plot_deaths(modes, out):
@@ -69,9 +67,7 @@ def plot_deaths(modes, out):
     ax.set_ylabel("levels lost (mean of the seeds)")
     ax.set_title("Deaths per stage")
     ax.legend(fontsize=8)
-    fig.tight_layout()
-    fig.savefig(out / "assist_deaths.png", dpi=110)
-    plt.close(fig)
+    save_figure(fig, out, "assist_deaths.png")
 
 
 def table(modes):

@@ -19,6 +19,13 @@ import matplotlib.ticker  # noqa: E402
 from balance_report import by_stage, enemy_hp, is_boss_level, mean, read_rows, regular_won  # noqa: E402
 
 
+def save_figure(fig, out, name):
+    """Lays the figure out, writes it to OUT/name and lets it go."""
+    fig.tight_layout()
+    fig.savefig(out / name, dpi=110)
+    plt.close(fig)
+
+
 def stage_ticks(ax, rows):
     """Vertical lines where a new stage starts, labelled with its number."""
     last = None
@@ -43,9 +50,7 @@ def plot_money(rows, out):
     ax.set_title("Money over the campaign", pad=14)
     if lost:
         ax.legend()
-    fig.tight_layout()
-    fig.savefig(out / "money.png", dpi=110)
-    plt.close(fig)
+    save_figure(fig, out, "money.png")
 
 
 def plot_power(rows, out):
@@ -67,9 +72,7 @@ def plot_power(rows, out):
     ax.set_ylabel("points (log scale)")
     ax.set_title("Hero power against enemy health")
     ax.legend(fontsize=8)
-    fig.tight_layout()
-    fig.savefig(out / "power.png", dpi=110)
-    plt.close(fig)
+    save_figure(fig, out, "power.png")
 
 
 def plot_time(rows, out):
@@ -80,9 +83,7 @@ def plot_time(rows, out):
     ax.set_xlabel("levels played (red: lost)")
     ax.set_ylabel("game seconds")
     ax.set_title("Game time per level", pad=14)
-    fig.tight_layout()
-    fig.savefig(out / "time.png", dpi=110)
-    plt.close(fig)
+    save_figure(fig, out, "time.png")
 
 
 def plot_deaths(rows, out):
@@ -95,9 +96,7 @@ def plot_deaths(rows, out):
     ax.set_ylabel("levels lost")
     ax.yaxis.set_major_locator(matplotlib.ticker.MaxNLocator(integer=True))
     ax.set_title("Deaths per stage")
-    fig.tight_layout()
-    fig.savefig(out / "deaths.png", dpi=110)
-    plt.close(fig)
+    save_figure(fig, out, "deaths.png")
 
 
 def main(argv):

@@ -19,16 +19,11 @@ void ScreenAccess::OnEnable() {
 }
 
 void ScreenAccess::Open() {
-    MenuSound::Play(MenuSound::kClick);
-    if (ScreenSettings* settings = screenSettings.Get()) settings->gameObject->SetActive(false);
-    gameObject->SetActive(true);
-    transform().SetAsLastSibling();
+    OpenInSettingsPlace(*this, screenSettings.Get());
 }
 
 void ScreenAccess::Close() {
-    MenuSound::Play(MenuSound::kClick);
-    gameObject->SetActive(false);
-    if (ScreenSettings* settings = screenSettings.Get()) settings->Open();
+    CloseBackToSettings(*this, screenSettings.Get());
 }
 
 void ScreenAccess::TextSize() {

@@ -50,16 +50,11 @@ void ScreenControls::ShowKeys() {
 }
 
 void ScreenControls::Open() {
-    MenuSound::Play(MenuSound::kClick);
-    if (ScreenSettings* settings = screenSettings.Get()) settings->gameObject->SetActive(false);
-    gameObject->SetActive(true);
-    transform().SetAsLastSibling();
+    OpenInSettingsPlace(*this, screenSettings.Get());
 }
 
 void ScreenControls::Close() {
-    MenuSound::Play(MenuSound::kClick);
-    gameObject->SetActive(false);
-    if (ScreenSettings* settings = screenSettings.Get()) settings->Open();
+    CloseBackToSettings(*this, screenSettings.Get());
 }
 
 // A second press on the waiting row gives the wait up.

@@ -201,3 +201,16 @@ void ScreenSettings::WriteLabels(const std::string& language) {
     Light(ruImg, language == "RU");
     Light(enImg, language == "EN");
 }
+
+void OpenInSettingsPlace(platform::Component& panel, ScreenSettings* settings) {
+    MenuSound::Play(MenuSound::kClick);
+    if (settings) settings->gameObject->SetActive(false);
+    panel.gameObject->SetActive(true);
+    panel.transform().SetAsLastSibling();
+}
+
+void CloseBackToSettings(platform::Component& panel, ScreenSettings* settings) {
+    MenuSound::Play(MenuSound::kClick);
+    panel.gameObject->SetActive(false);
+    if (settings) settings->Open();
+}

@@ -67,3 +67,8 @@ private:
     // The game whose home is being built again for a language chosen here.
     inline static platform::Ref<GameManager> reopenFor_;
 };
+
+// A panel shown in the settings' place (the accessibility options, the controls): the settings
+// hide while it shows and come back when it closes.
+void OpenInSettingsPlace(platform::Component& panel, ScreenSettings* settings);
+void CloseBackToSettings(platform::Component& panel, ScreenSettings* settings);
